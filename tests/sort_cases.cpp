@@ -1,0 +1,86 @@
+#include "sort_cases.h"
+
+#include <algorithm>
+#include <climits>
+#include <numeric>
+#include <random>
+
+namespace {
+
+constexpr int fullSize = 10000;
+
+std::vector<int> ascending(int count) {
+  std::vector<int> values(static_cast<std::size_t>(count));
+  std::iota(values.begin(), values.end(), 1);
+  return values;
+}
+
+std::vector<int> descending(int count) {
+  std::vector<int> values = ascending(count);
+  std::reverse(values.begin(), values.end());
+  return values;
+}
+
+std::vector<int> randomValues(int count, int least, int greatest, unsigned seed) {
+  std::mt19937 generator(seed);
+  std::uniform_int_distribution<int> distribution(least, greatest);
+  std::vector<int> values(static_cast<std::size_t>(count));
+  for (int& value : values) {
+    value = distribution(generator);
+  }
+  return values;
+}
+
+SortCase whole(std::string name, std::vector<int> values) {
+  const int high = static_cast<int>(values.size()) - 1;
+  return {std::move(name), std::move(values), 0, high};
+}
+
+}  // namespace
+
+std::vector<SortCase> sortCases() {
+  std::vector<SortCase> cases = {
+      {"EmptyRangeInside", {3, 1, 2}, 2, 1},
+      {"EmptyRangeAtStart", {3, 1, 2}, 0, -1},
+      whole("OneElement", {5}),
+      {"OneElementInside", {3, 1, 2}, 1, 1},
+      whole("TwoInOrder", {1, 2}),
+      whole("TwoSwapped", {2, 1}),
+      whole("ThreeOddLength", {3, 1, 2}),
+      whole("FourEvenLength", {4, 1, 3, 2}),
+      whole("FiveWithPivotLargest", {9, 4, 7, 1, 3}),
+      whole("FiveWithPivotSmallest", {1, 9, 4, 7, 3}),
+      whole("Sorted", ascending(100)),
+      whole("Reversed", descending(100)),
+      whole("AllEqual", std::vector<int>(64, 7)),
+      whole("ThreeValuesRepeated", randomValues(1000, 1, 3, 1)),
+      whole("Negatives", {-5, 3, -1, 0, -5, 2, -7}),
+      whole("Extremes", {INT_MAX, INT_MIN, 0, -1, 1, INT_MIN, INT_MAX, 0}),
+      {"SubrangeInside", {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 3, 6},
+      {"SubrangeAtStart", {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, 0, 4},
+      {"SubrangeAtEndOfFullArray", descending(fullSize), fullSize - 7, fullSize - 1},
+      whole("Random10", randomValues(10, INT_MIN, INT_MAX, 10)),
+      whole("Random257", randomValues(257, INT_MIN, INT_MAX, 257)),
+      whole("Random4096", randomValues(4096, INT_MIN, INT_MAX, 4096)),
+      whole("Random9999", randomValues(fullSize - 1, INT_MIN, INT_MAX, 9999)),
+      whole("Random10000", randomValues(fullSize, INT_MIN, INT_MAX, fullSize)),
+      whole("RandomDataSetLike10000", randomValues(fullSize, 1, 99, 99)),
+      whole("Sorted10000", ascending(fullSize)),
+      whole("Reversed10000", descending(fullSize)),
+      whole("AllEqual10000", std::vector<int>(fullSize, 42)),
+  };
+  return cases;
+}
+
+std::vector<int> expectedAfterSort(const SortCase& sortCase) {
+  std::vector<int> expected = sortCase.values;
+  if (sortCase.low < sortCase.high) {
+    std::sort(expected.begin() + sortCase.low, expected.begin() + sortCase.high + 1);
+  }
+  return expected;
+}
+
+void PrintTo(const SortCase& sortCase, std::ostream* out) {
+  *out << sortCase.name << " [" << sortCase.low << ".." << sortCase.high << "] of "
+       << sortCase.values.size();
+}
