@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "data_set_check.h"
 #include "program_runner.h"
 
 namespace {
@@ -24,23 +24,9 @@ std::vector<int> sortedDataSetA() {
 }
 
 TEST(DataSetA, HasTheFixedRowsAndStaysWithinItsBounds) {
-  const std::vector<int> values(std::begin(dataSetA), std::end(dataSetA));
-  ASSERT_EQ(values.size(), 10000U);
-  EXPECT_EQ(std::vector<int>(values.begin(), values.begin() + 20),
-            (std::vector<int>{59, 64, 2,  72, 6,  85, 61, 66, 44, 46,
-                              13, 80, 11, 60, 10, 36, 47, 79, 71, 68}));
-  EXPECT_EQ(std::vector<int>(values.end() - 10, values.end()),
-            (std::vector<int>{51, 88, 77, 7, 43, 84, 43, 72, 86, 56}));
-  std::map<int, int> occurrences;
-  for (const int value : values) {
-    ++occurrences[value];
-  }
-  EXPECT_EQ(occurrences.size(), 99U);
-  for (const auto& [value, count] : occurrences) {
-    EXPECT_TRUE(value >= 1 && value <= 99) << value;
-    EXPECT_TRUE(count >= 82 && count <= 138) << value << " occurs " << count << " times";
-  }
-  EXPECT_FALSE(std::is_sorted(values.begin(), values.end()));
+  checkDataSet(std::vector<int>(std::begin(dataSetA), std::end(dataSetA)),
+               {59, 64, 2, 72, 6, 85, 61, 66, 44, 46, 13, 80, 11, 60, 10, 36, 47, 79, 71, 68},
+               {51, 88, 77, 7, 43, 84, 43, 72, 86, 56}, 82, 138);
 }
 
 TEST(MergeSortProgram, PrintsTheHeadingThenDataSetASortedOnOneLine) {
