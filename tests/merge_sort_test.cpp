@@ -2,22 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
-#include "sort_cases.h"
+#include "case_name.h"
 
 namespace {
-
-class MergeSortTest : public ::testing::TestWithParam<SortCase> {};
-
-TEST_P(MergeSortTest, SortsTheRangeAndLeavesTheRestAlone) {
-  const SortCase& sortCase = GetParam();
-  std::vector<int> values = sortCase.values;
-  mergeSort(values.data(), sortCase.low, sortCase.high);
-  EXPECT_EQ(values, expectedAfterSort(sortCase));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, MergeSortTest, ::testing::ValuesIn(sortCases()), NameOfCase());
 
 struct MergeCase {
   const char* name;

@@ -1,11 +1,35 @@
-#include "sort_cases.h"
+// Every sort against one table of cases: each result must equal std::sort of the same range, with
+// the rest of the array kept as it was.
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <numeric>
 #include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "merge_sort.h"
 
 namespace {
+
+struct Sort {
+  const char* name;
+  void (*sort)(int* array, int low, int high);
+};
+
+const Sort sorts[] = {
+    {"MergeSort", mergeSort},
+};
+
+// One input: sort values[low..high] (inclusive) and leave the rest alone.
+struct SortCase {
+  std::string name;
+  std::vector<int> values;
+  int low;
+  int high;
+};
 
 constexpr int fullSize = 10000;
 
@@ -36,10 +60,8 @@ SortCase whole(std::string name, std::vector<int> values) {
   return {std::move(name), std::move(values), 0, high};
 }
 
-}  // namespace
-
 std::vector<SortCase> sortCases() {
-  std::vector<SortCase> cases = {
+  return {
       {"EmptyRangeInside", {3, 1, 2}, 2, 1},
       {"EmptyRangeAtStart", {3, 1, 2}, 0, -1},
       whole("OneElement", {5}),
@@ -48,8 +70,8 @@ std::vector<SortCase> sortCases() {
       whole("TwoSwapped", {2, 1}),
       whole("ThreeOddLength", {3, 1, 2}),
       whole("FourEvenLength", {4, 1, 3, 2}),
-      whole("FiveWithPivotLargest", {9, 4, 7, 1, 3}),
-      whole("FiveWithPivotSmallest", {1, 9, 4, 7, 3}),
+      whole("FirstIsLargest", {9, 4, 7, 1, 3}),
+      whole("FirstIsSmallest", {1, 9, 4, 7, 3}),
       whole("Sorted", ascending(100)),
       whole("Reversed", descending(100)),
       whole("AllEqual", std::vector<int>(64, 7)),
@@ -69,7 +91,6 @@ std::vector<SortCase> sortCases() {
       whole("Reversed10000", descending(fullSize)),
       whole("AllEqual10000", std::vector<int>(fullSize, 42)),
   };
-  return cases;
 }
 
 std::vector<int> expectedAfterSort(const SortCase& sortCase) {
@@ -80,7 +101,31 @@ std::vector<int> expectedAfterSort(const SortCase& sortCase) {
   return expected;
 }
 
-void PrintTo(const SortCase& sortCase, std::ostream* out) {
-  *out << sortCase.name << " [" << sortCase.low << ".." << sortCase.high << "] of "
-       << sortCase.values.size();
+using SortAndCase = std::tuple<Sort, SortCase>;
+
+void PrintTo(const SortAndCase& sortAndCase, std::ostream* out) {
+  const auto& [sort, sortCase] = sortAndCase;
+  *out << sort.name << " of " << sortCase.name << " [" << sortCase.low << ".." << sortCase.high
+       << "] in " << sortCase.values.size();
 }
+
+class SortTest : public ::testing::TestWithParam<SortAndCase> {};
+
+TEST_P(SortTest, SortsTheRangeAndLeavesTheRestAlone) {
+  const auto& [sort, sortCase] = GetParam();
+  std::vector<int> values = sortCase.values;
+  sort.sort(values.data(), sortCase.low, sortCase.high);
+  EXPECT_EQ(values, expectedAfterSort(sortCase));
+}
+
+std::string nameOf(const ::testing::TestParamInfo<SortAndCase>& testInfo) {
+  return std::string(std::get<Sort>(testInfo.param).name) + "_" +
+         std::get<SortCase>(testInfo.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SortTest,
+                         ::testing::Combine(::testing::ValuesIn(sorts),
+                                            ::testing::ValuesIn(sortCases())),
+                         nameOf);
+
+}  // namespace

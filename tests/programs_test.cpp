@@ -1,0 +1,94 @@
+// End-to-end tests of the programs that sort a compiled-in data set: the data sets themselves, and
+// the exact bytes and exit status of each program's run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "program_runner.h"
+
+namespace {
+
+constexpr int dataSetA[] = {
+#include "data_set_a.inc"
+};
+
+struct CompiledInProgram {
+  const char* name;
+  const char* path;
+  const char* heading;
+  std::vector<int> dataSet;
+  std::vector<int> firstValues;
+  std::vector<int> lastValues;
+  int fewestOccurrences;  // of each value from 1 to 99
+  int mostOccurrences;
+};
+
+const CompiledInProgram programs[] = {
+    {"MergeSort",
+     MERGE_SORT_PROGRAM,
+     "Merge Sort in C:\n",
+     {std::begin(dataSetA), std::end(dataSetA)},
+     {59, 64, 2, 72, 6, 85, 61, 66, 44, 46, 13, 80, 11, 60, 10, 36, 47, 79, 71, 68},
+     {51, 88, 77, 7, 43, 84, 43, 72, 86, 56},
+     82,
+     138},
+};
+
+void PrintTo(const CompiledInProgram& program, std::ostream* out) {
+  *out << program.name;
+}
+
+class CompiledInProgramTest : public ::testing::TestWithParam<CompiledInProgram> {};
+
+TEST_P(CompiledInProgramTest, DataSetHasItsFixedRowsAndStaysWithinItsBounds) {
+  const std::vector<int>& values = GetParam().dataSet;
+  ASSERT_EQ(values.size(), 10000U);
+  const std::vector<int>& first = GetParam().firstValues;
+  const std::vector<int>& last = GetParam().lastValues;
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), values.begin()));
+  EXPECT_TRUE(std::equal(last.begin(), last.end(), values.end() - std::ssize(last)));
+  std::map<int, int> occurrences;
+  for (const int value : values) {
+    ++occurrences[value];
+  }
+  EXPECT_EQ(occurrences.size(), 99U);
+  for (const auto& [value, count] : occurrences) {
+    EXPECT_TRUE(value >= 1 && value <= 99) << value;
+    EXPECT_TRUE(count >= GetParam().fewestOccurrences && count <= GetParam().mostOccurrences)
+        << value << " occurs " << count << " times";
+  }
+  EXPECT_FALSE(std::is_sorted(values.begin(), values.end()));
+}
+
+TEST_P(CompiledInProgramTest, PrintsItsHeadingThenItsDataSetSortedOnOneLine) {
+  std::vector<int> sorted = GetParam().dataSet;
+  std::sort(sorted.begin(), sorted.end());
+  const ProgramRun run = runProgram(GetParam().path);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.output, GetParam().heading + listingOf(sorted));
+  EXPECT_TRUE(run.output.ends_with(" 99, ")) << run.output.substr(run.output.size() - 20);
+}
+
+TEST_P(CompiledInProgramTest, GivesIdenticalOutputOnASecondRun) {
+  const ProgramRun first = runProgram(GetParam().path);
+  const ProgramRun second = runProgram(GetParam().path);
+  EXPECT_EQ(first.exitStatus, second.exitStatus);
+  EXPECT_EQ(first.output, second.output);
+}
+
+TEST_P(CompiledInProgramTest, FailsWhenTheListingCannotBeWritten) {
+  const ProgramRun run = runProgram(GetParam().path, {}, "/dev/full");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_NE(run.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, CompiledInProgramTest, ::testing::ValuesIn(programs),
+                         NameOfCase());
+
+}  // namespace
