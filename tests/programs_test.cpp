@@ -17,10 +17,14 @@ constexpr int dataSetA[] = {
 #include "data_set_a.inc"
 };
 
+constexpr int dataSetB[] = {
+#include "data_set_b.inc"
+};
+
 struct CompiledInProgram {
   const char* name;
   const char* path;
-  const char* heading;
+  const char* heading;  // empty for a program that prints none
   std::vector<int> dataSet;
   std::vector<int> firstValues;
   std::vector<int> lastValues;
@@ -37,6 +41,14 @@ const CompiledInProgram programs[] = {
      {51, 88, 77, 7, 43, 84, 43, 72, 86, 56},
      82,
      138},
+    {"QuickSort",
+     QUICK_SORT_PROGRAM,
+     "",
+     {std::begin(dataSetB), std::end(dataSetB)},
+     {43, 60, 36, 89, 80, 45, 78, 52, 81, 19, 71, 23, 1, 37, 89, 20, 64, 62, 55, 25},
+     {54, 75, 56, 70, 5, 57, 52, 62, 20, 85},
+     73,
+     122},
 };
 
 void PrintTo(const CompiledInProgram& program, std::ostream* out) {
@@ -72,6 +84,7 @@ TEST_P(CompiledInProgramTest, PrintsItsHeadingThenItsDataSetSortedOnOneLine) {
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.errors, "");
   EXPECT_EQ(run.output, GetParam().heading + listingOf(sorted));
+  EXPECT_TRUE(run.output.starts_with(GetParam().heading + std::string("1, ")));
   EXPECT_TRUE(run.output.ends_with(" 99, ")) << run.output.substr(run.output.size() - 20);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "merge_sort.h"
+#include "quick_sort.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct Sort {
 
 const Sort sorts[] = {
     {"MergeSort", mergeSort},
+    {"QuickSort", quickSort},
 };
 
 // One input: sort values[low..high] (inclusive) and leave the rest alone.

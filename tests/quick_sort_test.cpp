@@ -1,0 +1,94 @@
+#include "quick_sort.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <random>
+#include <vector>
+
+#include "case_name.h"
+
+namespace {
+
+// Checks that after holds before with before[low..high] partitioned around before[low] at
+// pivotIndex, as split promises.
+void expectPartitioned(const std::vector<int>& before, const std::vector<int>& after, int low,
+                       int high, int pivotIndex) {
+  const int pivot = before[static_cast<std::size_t>(low)];
+  const auto rangeBegin = [low](const std::vector<int>& values) { return values.begin() + low; };
+  const auto rangeEnd = [high](const std::vector<int>& values) {
+    return values.begin() + high + 1;
+  };
+  const auto atMostPivot = std::count_if(rangeBegin(before), rangeEnd(before),
+                                         [pivot](int value) { return value <= pivot; });
+  ASSERT_EQ(pivotIndex, low + atMostPivot - 1);
+  EXPECT_EQ(after[static_cast<std::size_t>(pivotIndex)], pivot);
+  EXPECT_TRUE(std::all_of(rangeBegin(after), after.begin() + pivotIndex,
+                          [pivot](int value) { return value <= pivot; }));
+  EXPECT_TRUE(std::all_of(after.begin() + pivotIndex + 1, rangeEnd(after),
+                          [pivot](int value) { return value > pivot; }));
+  EXPECT_TRUE(std::is_permutation(rangeBegin(after), rangeEnd(after), rangeBegin(before)));
+  EXPECT_TRUE(std::equal(before.begin(), rangeBegin(before), after.begin()));
+  EXPECT_TRUE(std::equal(rangeEnd(before), before.end(), rangeEnd(after)));
+}
+
+struct SplitCase {
+  const char* name;
+  std::vector<int> values;
+  int low;
+  int high;
+  int pivotIndex;
+  std::vector<int> expected;
+};
+
+void PrintTo(const SplitCase& splitCase, std::ostream* out) {
+  *out << splitCase.name;
+}
+
+class SplitTest : public ::testing::TestWithParam<SplitCase> {};
+
+// Ranges that end at the end of their vector let AddressSanitizer catch a read past high.
+TEST_P(SplitTest, PartitionsAroundTheFirstElement) {
+  const SplitCase& splitCase = GetParam();
+  std::vector<int> values = splitCase.values;
+  const int pivotIndex = split(values.data(), splitCase.low, splitCase.high);
+  EXPECT_EQ(pivotIndex, splitCase.pivotIndex);
+  EXPECT_EQ(values, splitCase.expected);
+  expectPartitioned(splitCase.values, values, splitCase.low, splitCase.high, pivotIndex);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitTest,
+    ::testing::Values(
+        SplitCase{"TwoSwapped", {2, 1}, 0, 1, 1, {1, 2}},
+        SplitCase{"TwoInOrder", {1, 2}, 0, 1, 0, {1, 2}},
+        SplitCase{"PivotLargest", {9, 4, 7, 1, 3}, 0, 4, 4, {3, 4, 7, 1, 9}},
+        SplitCase{"PivotLargestInsideArray", {0, 9, 4, 7, 100}, 1, 3, 3, {0, 7, 4, 9, 100}},
+        SplitCase{"PivotSmallest", {1, 9, 4, 7, 3}, 0, 4, 0, {1, 9, 4, 7, 3}},
+        SplitCase{"AllEqual", {5, 5, 5, 5, 5}, 0, 4, 4, {5, 5, 5, 5, 5}},
+        SplitCase{"EqualsEndOnTheLeft", {3, 4, 3, 1, 3}, 0, 4, 3, {1, 3, 3, 3, 4}},
+        SplitCase{"PivotInTheMiddle", {5, 8, 1, 9, 3, 5, 7}, 0, 6, 3, {3, 5, 1, 5, 9, 8, 7}}),
+    NameOfCase());
+
+TEST(SplitTest, PartitionsRandomRanges) {
+  std::mt19937 generator(2024);
+  for (int trial = 0; trial < 200; ++trial) {
+    const int size = std::uniform_int_distribution<int>(2, 300)(generator);
+    const int greatest = trial % 2 == 0 ? 5 : 1000000;
+    std::uniform_int_distribution<int> valueOf(-greatest, greatest);
+    std::vector<int> before(static_cast<std::size_t>(size));
+    for (int& value : before) {
+      value = valueOf(generator);
+    }
+    const int low = std::uniform_int_distribution<int>(0, size - 2)(generator);
+    const int high = std::uniform_int_distribution<int>(low + 1, size - 1)(generator);
+    SCOPED_TRACE(::testing::Message() << "trial " << trial << ", range " << low << ".." << high);
+
+    std::vector<int> after = before;
+    const int pivotIndex = split(after.data(), low, high);
+    expectPartitioned(before, after, low, high, pivotIndex);
+  }
+}
+
+}  // namespace
