@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdio>
+
+// Fills numbers[0..count-1] from file, in order. Each read skips white space, takes one decimal
+// number (optional sign, then digits) and consumes the one character after it, whatever it is.
+// Once a read finds no number (end of file, or a character that cannot begin one) it stays
+// failed, and every slot from there on receives the number read last, or 0 if none was read.
+// A number outside the 32-bit range is saturated to INT_MIN or INT_MAX. Only the first count
+// numbers are read. Returns false when the file could not be read (a read error, or a directory).
+bool readNumbers(std::FILE* file, int* numbers, int count);
