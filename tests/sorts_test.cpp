@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bubble_sort.h"
 #include "merge_sort.h"
 #include "quick_sort.h"
 
@@ -23,6 +24,8 @@ struct Sort {
 const Sort sorts[] = {
     {"MergeSort", mergeSort},
     {"QuickSort", quickSort},
+    // bubbleSort sorts from index 0, so the range low..high is the array from low on.
+    {"BubbleSort", [](int* array, int low, int high) { bubbleSort(array + low, high - low); }},
 };
 
 // One input: sort values[low..high] (inclusive) and leave the rest alone.

@@ -1,0 +1,102 @@
+#include "numbers_file.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "case_name.h"
+#include "program_runner.h"
+
+namespace {
+
+constexpr int slotCount = 10000;
+
+struct NumbersFileCase {
+  const char* name;
+  std::string content;
+  // The first slots; every later slot repeats the last of them (or holds 0 if there are none).
+  std::vector<int> leadingSlots;
+};
+
+void PrintTo(const NumbersFileCase& numbersFileCase, std::ostream* out) {
+  *out << numbersFileCase.name;
+}
+
+std::vector<int> allSlots(std::vector<int> leadingSlots) {
+  const int rest = leadingSlots.empty() ? 0 : leadingSlots.back();
+  leadingSlots.resize(slotCount, rest);
+  return leadingSlots;
+}
+
+// Numbers first, first + 1, ... written count times one per line.
+std::string countingLines(int first, int count) {
+  std::string content;
+  for (int number = first; number < first + count; ++number) {
+    content += std::to_string(number) + "\n";
+  }
+  return content;
+}
+
+std::vector<int> counting(int first, int count) {
+  std::vector<int> numbers;
+  for (int number = first; number < first + count; ++number) {
+    numbers.push_back(number);
+  }
+  return numbers;
+}
+
+class NumbersFileTest : public ::testing::TestWithParam<NumbersFileCase> {};
+
+TEST_P(NumbersFileTest, FillsEverySlot) {
+  const ScratchDirectory folder;
+  folder.writeFile("numbers.txt", GetParam().content);
+  std::FILE* file = std::fopen((folder.path() + "/numbers.txt").c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  std::vector<int> slots(slotCount, -1);
+  EXPECT_TRUE(readNumbers(file, slots.data(), slotCount));
+  std::fclose(file);
+  EXPECT_EQ(slots, allSlots(GetParam().leadingSlots));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumbersFileTest,
+    ::testing::Values(
+        NumbersFileCase{"ListingFormat", "5, -3, 12, ", {5, -3, 12}},
+        NumbersFileCase{"OnePerLine", "5\n-3\n12\n", {5, -3, 12}},
+        NumbersFileCase{"OnePerLineCrLf", "5\r\n-3\r\n12\r\n", {5, -3, 12}},
+        NumbersFileCase{"CommaAlone", "5,-3,12", {5, -3, 12}},
+        NumbersFileCase{"SingleBlank", "5 -3 12", {5, -3, 12}},
+        NumbersFileCase{"WhiteSpaceRuns", "1,\t\t 2\n\n\v\f 3", {1, 2, 3}},
+        NumbersFileCase{"LastNumberAtEndOfFile", "5, 6", {5, 6}},
+        NumbersFileCase{"SevenOneFour", "7\n1\n4\n", {7, 1, 4}},
+        NumbersFileCase{"TwoCommasInARow", "1,,2, 3", {1}},
+        NumbersFileCase{"BlankBeforeComma", "1 ,2, 3", {1}},
+        NumbersFileCase{"LetterAsSeparator", "1a2b3", {1, 2, 3}},
+        NumbersFileCase{"MinusAsSeparator", "1-2", {1, 2}},
+        NumbersFileCase{"LeadingPlusAndZeros", "+5, 007, -0012, +0, -0", {5, 7, -12, 0, 0}},
+        NumbersFileCase{"Extremes", "-2147483648, 2147483647", {INT_MIN, INT_MAX}},
+        NumbersFileCase{"OutOfRangeSaturates",
+                        "2147483648, -2147483649, 99999999999999999999999, -99999999999999999, 3",
+                        {INT_MAX, INT_MIN, INT_MAX, INT_MIN, 3}},
+        NumbersFileCase{"SignWithoutDigits", "1, -, 2", {1}}, NumbersFileCase{"EmptyFile", "", {}},
+        NumbersFileCase{"OnlyWhiteSpace", " \n\t\r\n", {}},
+        NumbersFileCase{"LeadingText", "abc 1, 2", {}},
+        NumbersFileCase{"Exactly10000", countingLines(-5000, slotCount),
+                        counting(-5000, slotCount)},
+        NumbersFileCase{"MoreThan10000", countingLines(1, slotCount + 5), counting(1, slotCount)}),
+    NameOfCase());
+
+TEST(NumbersFileTest, FailsOnAFileThatCannotBeRead) {
+  const ScratchDirectory folder;
+  std::FILE* directory = std::fopen(folder.path().c_str(), "r");
+  ASSERT_NE(directory, nullptr);
+  std::vector<int> slots(slotCount);
+  EXPECT_FALSE(readNumbers(directory, slots.data(), slotCount));
+  std::fclose(directory);
+}
+
+}  // namespace
