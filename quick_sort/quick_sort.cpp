@@ -1,5 +1,6 @@
 #include "quick_sort.h"
 
+#include <cstddef>
 #include <utility>
 
 void quickSort(int* array, int low, int high) {
@@ -13,10 +14,11 @@ void quickSort(int* array, int low, int high) {
 
 int split(int* array, int low, int high) {
   // Invariant: array[low+1..left] <= pivot and array[right..high] > pivot. The left scan checks
-  // its bound before reading; the right scan needs none, since the pivot at low stops it.
+  // its bound before reading; the right scan needs none, since the pivot at low stops it. The
+  // indices are pointer-sized so that the scans need no sign extension.
   const int pivot = array[low];
-  int left = low;
-  int right = high + 1;
+  std::ptrdiff_t left = low;
+  std::ptrdiff_t right = std::ptrdiff_t{high} + 1;
   while (true) {
     do {
       ++left;
@@ -30,5 +32,5 @@ int split(int* array, int low, int high) {
     std::swap(array[left], array[right]);
   }
   std::swap(array[low], array[right]);
-  return right;
+  return static_cast<int>(right);
 }
