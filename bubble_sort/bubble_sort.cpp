@@ -1,6 +1,6 @@
 #include "bubble_sort.h"
 
-#include <algorithm>
+#include <cstddef>
 
 void bubbleSort(int* array, int high) {
   // After pass k, array[0..k] holds the k + 1 smallest values in ascending order.
@@ -13,15 +13,17 @@ void bubbleUp(int* array, int low, int high) {
   if (low >= high) {
     return;
   }
-  // The value that the swapping pass would carry down is kept in smallest rather than swapped
-  // along: at each step the larger of the pair is written behind it and the smaller carried on.
-  // Same comparisons, same array, and no branch that depends on the data.
+  // The value the swaps would carry down is kept in smallest instead of being swapped along:
+  // each step writes the larger of the pair behind it and carries the smaller on. The same
+  // comparisons and the same array as swapping, but both choices are conditional moves, with no
+  // branch on the data for the processor to mispredict.
   // Invariant: smallest is the least of array[j..high] as the pass found them.
   int smallest = array[high];
-  for (int j = high; j > low; --j) {
+  for (std::ptrdiff_t j = high; j > low; --j) {
     const int previous = array[j - 1];
-    array[j] = std::max(previous, smallest);
-    smallest = std::min(previous, smallest);
+    const bool swaps = smallest < previous;
+    array[j] = swaps ? previous : smallest;
+    smallest = swaps ? smallest : previous;
   }
   array[low] = smallest;
 }
