@@ -11,10 +11,17 @@ sorts=(mergeSort quickSort bubbleSort branchingBubbleSort std::sort std::stable_
 inputs=(random1to99 randomInt32 sorted reversed allEqual)
 largest=10000
 
+# A case's time: the median of its repetitions where it was repeated, else its one run.
+times='def timed($prefix):
+  .benchmarks[]
+  | select((.run_type == "iteration" or .aggregate_name == "median")
+           and (.name | startswith($prefix)))
+  | {size: (.name | ltrimstr($prefix) | rtrimstr("_median") | tonumber), time: .real_time};'
+
 # One cell of the table: the time for the largest size, and the complexity the library fitted.
 cell() {
-  jq -r --arg family "$1/$2" --arg largest "$largest" '
-    (.benchmarks[] | select(.name == "\($family)/\($largest)") | .real_time) as $time
+  jq -r --arg family "$1/$2" --argjson largest "$largest" "$times"'
+    ([timed("\($family)/") | select(.size == $largest) | .time][0]) as $time
     | (.benchmarks[] | select(.name == "\($family)_BigO") | .big_o) as $fit
     | "\($time | if . >= 100 then round else (. * 10 | round) / 10 end) µs, \($fit)"' "$results"
 }
@@ -40,9 +47,7 @@ trap 'rm -f "$data"' EXIT
 for sort in "${sorts[@]}"; do
   [ "$sort" = copyInputOnly ] && continue
   echo "\"$sort\""
-  jq -r --arg prefix "$sort/random1to99/" '
-    .benchmarks[] | select(.run_type == "iteration" and (.name | startswith($prefix)))
-    | "\(.name | ltrimstr($prefix)) \(.real_time)"' "$results"
+  jq -r --arg prefix "$sort/random1to99/" "$times"'timed($prefix) | "\(.size) \(.time)"' "$results"
   printf '\n\n'
 done > "$data"
 
