@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <numeric>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,21 +33,20 @@ std::vector<int> allSlots(std::vector<int> leadingSlots) {
   return leadingSlots;
 }
 
-// Numbers first, first + 1, ... written count times one per line.
-std::string countingLines(int first, int count) {
+// The count numbers first, first + 1, ...
+std::vector<int> counting(int first, int count) {
+  std::vector<int> numbers(static_cast<std::size_t>(count));
+  std::iota(numbers.begin(), numbers.end(), first);
+  return numbers;
+}
+
+// A numbers file holding numbers one per line.
+std::string onePerLine(const std::vector<int>& numbers) {
   std::string content;
-  for (int number = first; number < first + count; ++number) {
+  for (const int number : numbers) {
     content += std::to_string(number) + "\n";
   }
   return content;
-}
-
-std::vector<int> counting(int first, int count) {
-  std::vector<int> numbers;
-  for (int number = first; number < first + count; ++number) {
-    numbers.push_back(number);
-  }
-  return numbers;
 }
 
 class NumbersFileTest : public ::testing::TestWithParam<NumbersFileCase> {};
@@ -85,9 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
         NumbersFileCase{"SignWithoutDigits", "1, -, 2", {1}}, NumbersFileCase{"EmptyFile", "", {}},
         NumbersFileCase{"OnlyWhiteSpace", " \n\t\r\n", {}},
         NumbersFileCase{"LeadingText", "abc 1, 2", {}},
-        NumbersFileCase{"Exactly10000", countingLines(-5000, slotCount),
+        NumbersFileCase{"Exactly10000", onePerLine(counting(-5000, slotCount)),
                         counting(-5000, slotCount)},
-        NumbersFileCase{"MoreThan10000", countingLines(1, slotCount + 5), counting(1, slotCount)}),
+        NumbersFileCase{"MoreThan10000", onePerLine(counting(1, slotCount + 5)),
+                        counting(1, slotCount)}),
     NameOfCase());
 
 TEST(NumbersFileTest, FailsOnAFileThatCannotBeRead) {
