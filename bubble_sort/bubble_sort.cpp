@@ -10,6 +10,10 @@ void bubbleSort(int* array, int high) {
 }
 
 void bubbleUp(int* array, int low, int high) {
+  bubbleUpScalar(array, low, high);
+}
+
+void bubbleUpScalar(int* array, int low, int high) {
   if (low >= high) {
     return;
   }

@@ -13,6 +13,7 @@
 #include "bubble_sort.h"
 #include "merge_sort.h"
 #include "quick_sort.h"
+#include "random_values.h"
 
 namespace {
 
@@ -47,16 +48,6 @@ std::vector<int> ascending(int count) {
 std::vector<int> descending(int count) {
   std::vector<int> values = ascending(count);
   std::reverse(values.begin(), values.end());
-  return values;
-}
-
-std::vector<int> randomValues(int count, int least, int greatest, unsigned seed) {
-  std::mt19937 generator(seed);
-  std::uniform_int_distribution<int> distribution(least, greatest);
-  std::vector<int> values(static_cast<std::size_t>(count));
-  for (int& value : values) {
-    value = distribution(generator);
-  }
   return values;
 }
 
