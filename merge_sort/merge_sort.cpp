@@ -1,6 +1,17 @@
 #include "merge_sort.h"
 
+#include <algorithm>
 #include <cstddef>
+
+namespace {
+
+// ifTrue when condition holds, else ifFalse, by arithmetic rather than a branch (the compiler
+// turns a plain ?: in the merge loop into a branch, which mispredicts on half the steps).
+int choose(bool condition, int ifTrue, int ifFalse) {
+  return ifFalse ^ ((ifTrue ^ ifFalse) & -static_cast<int>(condition));
+}
+
+}  // namespace
 
 void mergeSort(int* array, int low, int high) {
   if (low >= high) {
@@ -15,23 +26,43 @@ void mergeSort(int* array, int low, int high) {
 void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
   // Invariant: scratch[leftLow..out-1] is the sorted merge of array[leftLow..left-1] and
   // array[rightLow..right-1], and no element still to be taken is smaller than any in it.
-  // The cursors are pointer-sized so that indexing in the loops needs no sign extension.
   int scratch[mergeCapacity];
-  std::ptrdiff_t left = leftLow;
-  std::ptrdiff_t right = rightLow;
-  std::ptrdiff_t out = leftLow;
-  while (left <= leftHigh && right <= rightHigh) {
-    if (array[left] < array[right]) {
-      scratch[out++] = array[left++];
-    } else {
-      scratch[out++] = array[right++];
+  const int* left = array + leftLow;
+  const int* right = array + rightLow;
+  const int* const leftEnd = array + leftHigh + 1;
+  const int* const rightEnd = array + rightHigh + 1;
+  int* out = scratch + leftLow;
+  while (left < leftEnd && right < rightEnd) {
+    // Each step takes the left element only when it is strictly less, as the branching form does,
+    // but chooses and advances by arithmetic. The two front elements are held in registers, and
+    // the element after each is read before the choice, so the steps wait on the comparison alone.
+    // Within `steps` neither run runs out and the element after each front one is still in the
+    // range (the left run's last is followed by the right run's first), so they test no bound.
+    int leftElement = *left;
+    int rightElement = *right;
+    for (std::ptrdiff_t steps = std::min(leftEnd - left, rightEnd - right - 1); steps > 0;
+         --steps) {
+      const int afterLeft = left[1];
+      const int afterRight = right[1];
+      const bool takesLeft = leftElement < rightElement;
+      *out++ = choose(takesLeft, leftElement, rightElement);
+      left += takesLeft;
+      right += !takesLeft;
+      leftElement = choose(takesLeft, afterLeft, leftElement);
+      rightElement = choose(takesLeft, rightElement, afterRight);
+    }
+    if (left < leftEnd && right < rightEnd) {
+      const bool takesLeft = *left < *right;
+      *out++ = choose(takesLeft, *left, *right);
+      left += takesLeft;
+      right += !takesLeft;
     }
   }
-  while (left <= leftHigh) {
-    scratch[out++] = array[left++];
+  while (left < leftEnd) {
+    *out++ = *left++;
   }
-  while (right <= rightHigh) {
-    scratch[out++] = array[right++];
+  while (right < rightEnd) {
+    *out++ = *right++;
   }
   for (std::ptrdiff_t i = leftLow; i <= rightHigh; ++i) {
     array[i] = scratch[i];
