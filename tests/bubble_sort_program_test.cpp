@@ -99,12 +99,21 @@ TEST(BubbleSortProgram, SortsTheSampleNumbersFile) {
   EXPECT_EQ(run.output, heading + listingOf(numbers));
 }
 
-TEST(BubbleSortProgram, FailsWhenTheListingCannotBeWritten) {
+// As for the other programs: every write failing, only the last, and only the full-buffer ones.
+TEST(BubbleSortProgram, FailsWhenAnyWriteOfTheListingFails) {
   const ScratchDirectory folder;
   folder.writeFile("numbers.txt", "3, 2, 1, ");
-  const ProgramRun run = runProgram(program, folder.path(), "/dev/full");
-  EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_NE(run.errors, "");
+  const std::size_t outputSize = (heading + std::string("1, 2, ") + repeated("3, ", 9998)).size();
+  const ProgramRun runs[] = {
+      runProgram(program, folder.path(), "/dev/full"),
+      runProgram(program, folder.path(), {}, OutputFault::LastWriteFails, outputSize),
+      runProgram(program, folder.path(), {}, OutputFault::FullBufferWritesFail),
+  };
+  for (const ProgramRun& run : runs) {
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.errors, "bubble-sort: could not write the listing to standard output\n");
+  }
+  EXPECT_EQ(runs[1].output.size(), outputSize - 1);
 }
 
 }  // namespace

@@ -1,9 +1,18 @@
 #include "program_runner.h"
 
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,10 +35,44 @@ void redirect(int target, const std::string& path, int flags) {
   close(descriptor);
 }
 
+// In the child: limits the files it writes to size - 1 bytes; a write beyond fails with EFBIG.
+void limitOutputSize(std::size_t size) {
+  const rlimit limit{size - 1, size - 1};
+  if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+    _exit(127);
+  }
+}
+
+// In the child: from the next exec on, write(1, buffer, count) fails with EIO when count is
+// 4096 or more; every other system call runs as usual.
+void failFullBufferWrites() {
+  constexpr unsigned bufferSize = 4096;
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_write, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, STDOUT_FILENO, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+      BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, bufferSize, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+      prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+    _exit(127);
+  }
+}
+
 }  // namespace
 
 ProgramRun runProgram(const std::string& program, const std::string& workingDirectory,
-                      const std::string& outputPath) {
+                      const std::string& outputPath, OutputFault fault, std::size_t outputSize) {
   const ScratchDirectory capture;
   const std::string capturedOutput = capture.path() + "/stdout";
   const std::string capturedErrors = capture.path() + "/stderr";
@@ -46,6 +89,11 @@ ProgramRun runProgram(const std::string& program, const std::string& workingDire
     redirect(STDERR_FILENO, capturedErrors, O_WRONLY | O_CREAT | O_TRUNC);
     if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) {
       _exit(127);
+    }
+    if (fault == OutputFault::LastWriteFails) {
+      limitOutputSize(outputSize);
+    } else if (fault == OutputFault::FullBufferWritesFail) {
+      failFullBufferWrites();
     }
     execl(absoluteProgram.c_str(), absoluteProgram.c_str(), static_cast<char*>(nullptr));
     _exit(127);

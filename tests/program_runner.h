@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,22 @@ struct ProgramRun {
   std::string errors;
 };
 
+// A fault put into the writes of the program's standard output.
+enum class OutputFault {
+  None,
+  // The output may grow to one byte less than the size given, so that only its last write fails.
+  LastWriteFails,
+  // Every write of a whole 4096-byte buffer fails with EIO, as a passing device error would, while
+  // the shorter last one succeeds: only the stream's error flag tells that output was lost.
+  FullBufferWritesFail,
+};
+
 // Runs program with no arguments and no standard input, in workingDirectory (the test's own when
 // empty). Standard output goes to outputPath when one is given, and is captured otherwise.
+// outputSize is the size of the complete output, which LastWriteFails needs.
 ProgramRun runProgram(const std::string& program, const std::string& workingDirectory = {},
-                      const std::string& outputPath = {});
+                      const std::string& outputPath = {}, OutputFault fault = OutputFault::None,
+                      std::size_t outputSize = 0);
 
 // The listing the programs print for values: each one as "%d, ", with no line break anywhere.
 std::string listingOf(const std::vector<int>& values);

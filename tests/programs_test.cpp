@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <string>
@@ -95,10 +96,24 @@ TEST_P(CompiledInProgramTest, GivesIdenticalOutputOnASecondRun) {
   EXPECT_EQ(first.output, second.output);
 }
 
-TEST_P(CompiledInProgramTest, FailsWhenTheListingCannotBeWritten) {
-  const ProgramRun run = runProgram(GetParam().path, {}, "/dev/full");
-  EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_NE(run.errors, "");
+// Every write failing (/dev/full), only the last, and only the full-buffer ones, which leave the
+// final flush succeeding: each is a listing that did not arrive whole.
+TEST_P(CompiledInProgramTest, FailsWhenAnyWriteOfTheListingFails) {
+  std::vector<int> sorted = GetParam().dataSet;
+  std::sort(sorted.begin(), sorted.end());
+  const std::size_t outputSize = (GetParam().heading + listingOf(sorted)).size();
+  const std::string message = std::filesystem::path(GetParam().path).filename().string() +
+                              ": could not write the listing to standard output\n";
+  const ProgramRun runs[] = {
+      runProgram(GetParam().path, {}, "/dev/full"),
+      runProgram(GetParam().path, {}, {}, OutputFault::LastWriteFails, outputSize),
+      runProgram(GetParam().path, {}, {}, OutputFault::FullBufferWritesFail),
+  };
+  for (const ProgramRun& run : runs) {
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.errors, message);
+  }
+  EXPECT_EQ(runs[1].output.size(), outputSize - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, CompiledInProgramTest, ::testing::ValuesIn(programs),
