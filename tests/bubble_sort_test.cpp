@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BubbleUpTest,
                              BubbleUpCase{"EqualNeighboursStay", {2, 1, 1}, 0, 2, {1, 2, 1}},
                              BubbleUpCase{"Subrange", {0, 9, 5, 4, 3, 1}, 2, 4, {0, 9, 3, 5, 4, 1}},
                              BubbleUpCase{"LastPassOfTwo", {8, 9, 7, 6}, 2, 3, {8, 9, 6, 7}},
-                             BubbleUpCase{"OneElement", {3, 2, 1}, 1, 1, {3, 2, 1}}),
+                             BubbleUpCase{"OneElement", {3, 2, 1}, 1, 1, {3, 2, 1}},
+                             BubbleUpCase{"LowAboveHigh", {3, 2, 1}, 2, 1, {3, 2, 1}}),
                          NameOfCase());
 
 }  // namespace
