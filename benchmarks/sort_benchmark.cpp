@@ -92,7 +92,8 @@ void measure(benchmark::State& state, const Sort& sort, const Input& input) {
   const int count = static_cast<int>(state.range(0));
   const std::vector<int> unsorted = input.make(count);
   std::vector<int> values(unsorted.size());
-  for (auto _ : state) {
+  // The loop variable only counts the iterations.
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     restore(values.data(), unsorted.data(), count);
     sort.sort(values.data(), count);
     benchmark::DoNotOptimize(values.data());

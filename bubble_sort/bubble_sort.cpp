@@ -97,7 +97,7 @@ __attribute__((target("avx2"))) void bubbleUpAvx2(int* array, int low, int high)
 }
 
 bool hasAvx2() {
-  static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2") != 0);
+  static const bool has = (__builtin_cpu_init(), static_cast<bool>(__builtin_cpu_supports("avx2")));
   return has;
 }
 

@@ -46,16 +46,16 @@ void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
       const int afterRight = right[1];
       const bool takesLeft = leftElement < rightElement;
       *out++ = choose(takesLeft, leftElement, rightElement);
-      left += takesLeft;
-      right += !takesLeft;
+      left += static_cast<std::ptrdiff_t>(takesLeft);
+      right += static_cast<std::ptrdiff_t>(!takesLeft);
       leftElement = choose(takesLeft, afterLeft, leftElement);
       rightElement = choose(takesLeft, rightElement, afterRight);
     }
     if (left < leftEnd && right < rightEnd) {
       const bool takesLeft = *left < *right;
       *out++ = choose(takesLeft, *left, *right);
-      left += takesLeft;
-      right += !takesLeft;
+      left += static_cast<std::ptrdiff_t>(takesLeft);
+      right += static_cast<std::ptrdiff_t>(!takesLeft);
     }
   }
   while (left < leftEnd) {

@@ -39,7 +39,7 @@ class ScratchDirectory {
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
-  const std::string& path() const {
+  [[nodiscard]] const std::string& path() const {
     return path_;
   }
   // Writes content, byte for byte, to the file called name inside the directory.

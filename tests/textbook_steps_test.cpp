@@ -55,7 +55,7 @@ struct Step {
   void (*prepare)(int* array, int low, int mid, int high);
 };
 
-void leaveAsItIs(int*, int, int, int) {}
+void leaveAsItIs(int* /*array*/, int /*low*/, int /*mid*/, int /*high*/) {}
 
 void sortBothRuns(int* array, int low, int mid, int high) {
   std::sort(array + low, array + mid + 1);
@@ -111,10 +111,10 @@ void PrintTo(const StepAndValues& stepAndValues, std::ostream* out) {
 
 class TextbookStepTest : public ::testing::TestWithParam<StepAndValues> {
  protected:
-  const Step& step() const {
+  [[nodiscard]] static const Step& step() {
     return std::get<Step>(GetParam());
   }
-  std::vector<int> values(int count, unsigned seed) const {
+  [[nodiscard]] static std::vector<int> values(int count, unsigned seed) {
     return std::get<ValueKind>(GetParam()).make(count, seed);
   }
 };
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, TextbookStepTest,
 // compared with its textbook form on the array as the sort has left it so far.
 class TextbookSortTest : public ::testing::TestWithParam<ValueKind> {
  protected:
-  std::vector<int> values() const {
+  [[nodiscard]] static std::vector<int> values() {
     return GetParam().make(fullSize, 1);
   }
 };
