@@ -2,10 +2,22 @@
 # Turns the benchmark's JSON results into the README's performance table (printed as Markdown)
 # and its chart (time against size, log-log, one line per sort, on values from 1 to 99).
 # Needs jq and gnuplot (Debian packages jq, gnuplot-nox).
-# Usage: benchmarks/report.sh [results.json [chart.svg]]
+# Usage: benchmarks/report.sh [results.json [chart.svg]]. The chart goes into the build folder
+# unless told otherwise; the README's is refreshed on purpose by naming benchmarks/chart.svg.
 set -euo pipefail
 results=${1:-build/bench/benchmark.json}
-chart=${2:-benchmarks/chart.svg}
+chart=${2:-build/bench/chart.svg}
+
+for tool in jq gnuplot; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "report.sh: $tool is missing (Debian packages jq, gnuplot-nox)" >&2
+    exit 1
+  fi
+done
+if [ ! -f "$results" ]; then
+  echo "report.sh: no results in $results; make them with: cmake --workflow --preset bench" >&2
+  exit 1
+fi
 
 sorts=(mergeSort quickSort bubbleSort branchingBubbleSort std::sort std::stable_sort copyInputOnly)
 inputs=(random1to99 randomInt32 sorted reversed allEqual)
