@@ -3,16 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace {
-
-// ifTrue when condition holds, else ifFalse, by arithmetic rather than a branch (the compiler
-// turns a plain ?: in the merge loop into a branch, which mispredicts on half the steps).
-int choose(bool condition, int ifTrue, int ifFalse) {
-  return ifFalse ^ ((ifTrue ^ ifFalse) & -static_cast<int>(condition));
-}
-
-}  // namespace
-
 void mergeSort(int* array, int low, int high) {
   if (low >= high) {
     return;
@@ -24,6 +14,16 @@ void mergeSort(int* array, int low, int high) {
 }
 
 void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
+  // Two runs of one element, the most common merge, take their one step in registers: the left
+  // element first only when it is strictly less, then the other, as the loop below would leave.
+  if (leftLow == leftHigh && rightLow == rightHigh) {
+    const int leftElement = array[leftLow];
+    const int rightElement = array[rightLow];
+    const bool takesLeft = leftElement < rightElement;
+    array[leftLow] = takesLeft ? leftElement : rightElement;
+    array[rightLow] = takesLeft ? rightElement : leftElement;
+    return;
+  }
   // Invariant: scratch[leftLow..out-1] is the sorted merge of array[leftLow..left-1] and
   // array[rightLow..right-1], and no element still to be taken is smaller than any in it.
   int scratch[mergeCapacity];
@@ -34,10 +34,11 @@ void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
   int* out = scratch + leftLow;
   while (left < leftEnd && right < rightEnd) {
     // Each step takes the left element only when it is strictly less, as the branching form does,
-    // but chooses and advances by arithmetic. The two front elements are held in registers, and
-    // the element after each is read before the choice, so the steps wait on the comparison alone.
-    // Within `steps` neither run runs out and the element after each front one is still in the
-    // range (the left run's last is followed by the right run's first), so they test no bound.
+    // but chooses by conditional moves and advances by arithmetic. The two front elements are held
+    // in registers, and the element after each is read before the choice, so the steps wait on the
+    // comparison alone. Within `steps` neither run runs out and the element after each front one is
+    // still in the range (the left run's last is followed by the right run's first), so they test
+    // no bound.
     int leftElement = *left;
     int rightElement = *right;
     for (std::ptrdiff_t steps = std::min(leftEnd - left, rightEnd - right - 1); steps > 0;
@@ -45,15 +46,15 @@ void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
       const int afterLeft = left[1];
       const int afterRight = right[1];
       const bool takesLeft = leftElement < rightElement;
-      *out++ = choose(takesLeft, leftElement, rightElement);
+      *out++ = takesLeft ? leftElement : rightElement;
       left += static_cast<std::ptrdiff_t>(takesLeft);
       right += static_cast<std::ptrdiff_t>(!takesLeft);
-      leftElement = choose(takesLeft, afterLeft, leftElement);
-      rightElement = choose(takesLeft, rightElement, afterRight);
+      leftElement = takesLeft ? afterLeft : leftElement;
+      rightElement = takesLeft ? rightElement : afterRight;
     }
     if (left < leftEnd && right < rightEnd) {
       const bool takesLeft = *left < *right;
-      *out++ = choose(takesLeft, *left, *right);
+      *out++ = takesLeft ? *left : *right;
       left += static_cast<std::ptrdiff_t>(takesLeft);
       right += static_cast<std::ptrdiff_t>(!takesLeft);
     }
