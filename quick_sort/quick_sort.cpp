@@ -11,27 +11,63 @@ namespace {
 
 #if defined(__x86_64__)
 
-constexpr std::ptrdiff_t lanes = 4;
+constexpr int lanes = 4;
 
-// Bit i is set when element i of array[from..from+3] is greater than each lane of pivots.
-int greaterMask(const int* array, std::ptrdiff_t from, __m128i pivots) {
-  const __m128i elements = _mm_loadu_si128(reinterpret_cast<const __m128i*>(array + from));
-  return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(elements, pivots)));
+// Bit i is set when element from + i is greater than pivot, for the count elements from `from`
+// (a multiple of four).
+template <int count>
+unsigned greaterMask(const int* array, std::ptrdiff_t from, __m128i pivots) {
+  unsigned mask = 0;
+  for (int k = 0; k < count / lanes; ++k) {
+    const __m128i elements =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(array + from + k * lanes));
+    const __m128i greater = _mm_cmpgt_epi32(elements, pivots);
+    mask |= static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(greater))) << (k * lanes);
+  }
+  return mask;
+}
+
+// Advances from by blocks of width elements that lie within high and hold nothing greater than
+// the pivot. Returns true, with from at the first greater element, when a block holds one.
+template <int width>
+bool findGreater(const int* array, std::ptrdiff_t& from, std::ptrdiff_t high, __m128i pivots) {
+  for (; from + width - 1 <= high; from += width) {
+    const unsigned greater = greaterMask<width>(array, from, pivots);
+    if (greater != 0) {
+      from += __builtin_ctz(greater);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Moves from back by blocks of width elements that lie within low and hold only elements greater
+// than the pivot. Returns true, with from at the last element not greater, when a block holds one.
+template <int width>
+bool findNotGreater(const int* array, std::ptrdiff_t low, std::ptrdiff_t& from, __m128i pivots) {
+  constexpr unsigned allElements = (1U << width) - 1;
+  for (; from - (width - 1) >= low; from -= width) {
+    const unsigned notGreater =
+        ~greaterMask<width>(array, from - (width - 1), pivots) & allElements;
+    if (notGreater != 0) {
+      from -= (width - 1) - (31 - __builtin_clz(notGreater));
+      return true;
+    }
+  }
+  return false;
 }
 
 #endif
 
 // The left scan: the first index from `from` up to high whose element is greater than pivot, or
-// high + 1 when there is none. Nothing beyond high is read. Four elements are tested at a time
-// while four remain, then one at a time; either way the first greater element is found.
+// high + 1 when there is none. Nothing beyond high is read. Eight elements are tested at a time
+// while eight remain, then four, then one at a time; each way the first greater one is found.
 std::ptrdiff_t firstGreater(const int* array, std::ptrdiff_t from, std::ptrdiff_t high, int pivot) {
 #if defined(__x86_64__)
   const __m128i pivots = _mm_set1_epi32(pivot);
-  for (; from + lanes - 1 <= high; from += lanes) {
-    const int greater = greaterMask(array, from, pivots);
-    if (greater != 0) {
-      return from + __builtin_ctz(static_cast<unsigned>(greater));
-    }
+  if (findGreater<2 * lanes>(array, from, high, pivots) ||
+      findGreater<lanes>(array, from, high, pivots)) {
+    return from;
   }
 #endif
   while (from <= high && array[from] <= pivot) {
@@ -41,19 +77,15 @@ std::ptrdiff_t firstGreater(const int* array, std::ptrdiff_t from, std::ptrdiff_
 }
 
 // The right scan: the last index from `from` down to low whose element is not greater than
-// pivot. The pivot itself stands at low, so there is one, and nothing below low is read. Four
-// elements are tested at a time while four remain, then one at a time, as in the left scan.
+// pivot. The pivot itself stands at low, so there is one, and nothing below low is read. Eight,
+// then four elements are tested at a time while they remain, then one, as in the left scan.
 std::ptrdiff_t lastNotGreater(const int* array, std::ptrdiff_t low, std::ptrdiff_t from,
                               int pivot) {
 #if defined(__x86_64__)
   const __m128i pivots = _mm_set1_epi32(pivot);
-  constexpr unsigned allLanes = (1U << lanes) - 1;
-  for (; from - (lanes - 1) >= low; from -= lanes) {
-    const unsigned notGreater =
-        ~static_cast<unsigned>(greaterMask(array, from - (lanes - 1), pivots)) & allLanes;
-    if (notGreater != 0) {
-      return from - (lanes - 1) + (31 - __builtin_clz(notGreater));
-    }
+  if (findNotGreater<2 * lanes>(array, low, from, pivots) ||
+      findNotGreater<lanes>(array, low, from, pivots)) {
+    return from;
   }
 #endif
   while (array[from] > pivot) {
