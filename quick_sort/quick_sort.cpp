@@ -18,7 +18,7 @@ constexpr int lanes = 4;
 template <int count>
 unsigned greaterMask(const int* array, std::ptrdiff_t from, __m128i pivots) {
   unsigned mask = 0;
-  for (int k = 0; k < count / lanes; ++k) {
+  for (std::ptrdiff_t k = 0; k < count / lanes; ++k) {
     const __m128i elements =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(array + from + k * lanes));
     const __m128i greater = _mm_cmpgt_epi32(elements, pivots);
