@@ -59,7 +59,7 @@ trap 'rm -f "$data"' EXIT
 for sort in "${sorts[@]}"; do
   [ "$sort" = copyInputOnly ] && continue
   echo "\"$sort\""
-  jq -r --arg prefix "$sort/random1to99/" "$times"'timed($prefix) | "\(.size) \(.time)"' "$results"
+  jq -r --arg prefix "$sort/random1to99/" "$times"'[timed($prefix)] | sort_by(.size)[] | "\(.size) \(.time)"' "$results"
   printf '\n\n'
 done > "$data"
 
