@@ -113,16 +113,13 @@ void bubbleSort(int* array, int high) {
 }
 
 void bubbleUp(int* array, int low, int high) {
-  if (low >= high) {
-    return;
-  }
 #if defined(__x86_64__)
-  if (hasAvx2()) {
+  if (low < high && hasAvx2()) {
     bubbleUpAvx2(array, low, high);
     return;
   }
 #endif
-  carryDown(array, low, high, INT_MAX);
+  bubbleUpScalar(array, low, high);
 }
 
 void bubbleUpScalar(int* array, int low, int high) {
