@@ -56,7 +56,15 @@ void PrintTo(const CompiledInProgram& program, std::ostream* out) {
   *out << program.name;
 }
 
-class CompiledInProgramTest : public ::testing::TestWithParam<CompiledInProgram> {};
+class CompiledInProgramTest : public ::testing::TestWithParam<CompiledInProgram> {
+ protected:
+  // What a complete run prints: the heading, then the data set sorted, as a listing.
+  [[nodiscard]] static std::string expectedOutput() {
+    std::vector<int> sorted = GetParam().dataSet;
+    std::sort(sorted.begin(), sorted.end());
+    return GetParam().heading + listingOf(sorted);
+  }
+};
 
 TEST_P(CompiledInProgramTest, DataSetHasItsFixedRowsAndStaysWithinItsBounds) {
   const std::vector<int>& values = GetParam().dataSet;
@@ -79,12 +87,10 @@ TEST_P(CompiledInProgramTest, DataSetHasItsFixedRowsAndStaysWithinItsBounds) {
 }
 
 TEST_P(CompiledInProgramTest, PrintsItsHeadingThenItsDataSetSortedOnOneLine) {
-  std::vector<int> sorted = GetParam().dataSet;
-  std::sort(sorted.begin(), sorted.end());
   const ProgramRun run = runProgram(GetParam().path);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.errors, "");
-  EXPECT_EQ(run.output, GetParam().heading + listingOf(sorted));
+  EXPECT_EQ(run.output, expectedOutput());
   EXPECT_TRUE(run.output.starts_with(GetParam().heading + std::string("1, ")));
   EXPECT_TRUE(run.output.ends_with(" 99, ")) << run.output.substr(run.output.size() - 20);
 }
@@ -99,9 +105,7 @@ TEST_P(CompiledInProgramTest, GivesIdenticalOutputOnASecondRun) {
 // Every write failing (/dev/full), only the last, and only the full-buffer ones, which leave the
 // final flush succeeding: each is a listing that did not arrive whole.
 TEST_P(CompiledInProgramTest, FailsWhenAnyWriteOfTheListingFails) {
-  std::vector<int> sorted = GetParam().dataSet;
-  std::sort(sorted.begin(), sorted.end());
-  const std::size_t outputSize = (GetParam().heading + listingOf(sorted)).size();
+  const std::size_t outputSize = expectedOutput().size();
   const std::string message = std::filesystem::path(GetParam().path).filename().string() +
                               ": could not write the listing to standard output\n";
   const ProgramRun runs[] = {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bubble_sort.h"
+#include "case_name.h"
 #include "merge_sort.h"
 #include "quick_sort.h"
 #include "random_values.h"
@@ -247,9 +248,6 @@ TEST_P(TextbookSortTest, EverySplitOfQuickSort) {
   EXPECT_EQ(sorted, sortedCopy(values()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, TextbookSortTest, ::testing::ValuesIn(valueKinds),
-                         [](const ::testing::TestParamInfo<ValueKind>& testInfo) {
-                           return std::string(testInfo.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Values, TextbookSortTest, ::testing::ValuesIn(valueKinds), NameOfCase());
 
 }  // namespace
