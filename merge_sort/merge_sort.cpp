@@ -34,23 +34,29 @@ void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
   int* out = scratch + leftLow;
   while (left < leftEnd && right < rightEnd) {
     // Each step takes the left element only when it is strictly less, as the branching form does,
-    // but chooses by conditional moves and advances by arithmetic. The two front elements are held
-    // in registers, and the element after each is read before the choice, so the steps wait on the
-    // comparison alone. Within `steps` neither run runs out and the element after each front one is
-    // still in the range (the left run's last is followed by the right run's first), so they test
-    // no bound.
-    int leftElement = *left;
-    int rightElement = *right;
-    for (std::ptrdiff_t steps = std::min(leftEnd - left, rightEnd - right - 1); steps > 0;
-         --steps) {
-      const int afterLeft = left[1];
-      const int afterRight = right[1];
-      const bool takesLeft = leftElement < rightElement;
-      *out++ = takesLeft ? leftElement : rightElement;
-      left += static_cast<std::ptrdiff_t>(takesLeft);
-      right += static_cast<std::ptrdiff_t>(!takesLeft);
-      leftElement = takesLeft ? afterLeft : leftElement;
-      rightElement = takesLeft ? rightElement : afterRight;
+    // but chooses by conditional moves. Each run's front element and the one after it are held in
+    // registers, and the element after those is read before the choice, so a step waits on the
+    // comparison alone, not on a load from the cursor it has just moved. Within `steps` neither
+    // run runs out and the elements read lie in the range (the left run's last is followed by at
+    // least the right run's first two), so they test no bound.
+    const std::ptrdiff_t steps = std::min(leftEnd - left, rightEnd - right - 2);
+    if (steps > 0) {
+      int leftElement = left[0];
+      int leftNext = left[1];
+      int rightElement = right[0];
+      int rightNext = right[1];
+      for (std::ptrdiff_t step = 0; step < steps; ++step) {
+        const int leftAfterNext = left[2];
+        const int rightAfterNext = right[2];
+        const bool takesLeft = leftElement < rightElement;
+        *out++ = takesLeft ? leftElement : rightElement;
+        left = takesLeft ? left + 1 : left;
+        right = takesLeft ? right : right + 1;
+        leftElement = takesLeft ? leftNext : leftElement;
+        leftNext = takesLeft ? leftAfterNext : leftNext;
+        rightElement = takesLeft ? rightElement : rightNext;
+        rightNext = takesLeft ? rightNext : rightAfterNext;
+      }
     }
     if (left < leftEnd && right < rightEnd) {
       const bool takesLeft = *left < *right;
