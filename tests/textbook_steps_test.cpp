@@ -170,6 +170,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, TextbookStepTest,
                                             ::testing::ValuesIn(valueKinds)),
                          nameOfStepAndValues);
 
+std::vector<int> sortedCopy(std::vector<int> values) {
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
 // The whole sorts of 10000 elements, followed step by step: each pass, merge and split is
 // compared with its textbook form on the array as the sort has left it so far.
 class TextbookSortTest : public ::testing::TestWithParam<ValueKind> {
@@ -177,15 +182,19 @@ class TextbookSortTest : public ::testing::TestWithParam<ValueKind> {
   [[nodiscard]] static std::vector<int> values() {
     return GetParam().make(fullSize, 1);
   }
+  // The whole sort, called on values(), leaves the array its steps left, and that is values()
+  // in ascending order.
+  template <class WholeSort>
+  static void expectWholeSortLeaves(const std::vector<int>& stepped, WholeSort sortWhole) {
+    std::vector<int> sorted = values();
+    sortWhole(sorted.data());
+    EXPECT_EQ(sorted, stepped);
+    EXPECT_EQ(sorted, sortedCopy(values()));
+  }
 };
 
 void PrintTo(const ValueKind& valueKind, std::ostream* out) {
   *out << valueKind.name;
-}
-
-std::vector<int> sortedCopy(std::vector<int> values) {
-  std::sort(values.begin(), values.end());
-  return values;
 }
 
 TEST_P(TextbookSortTest, EveryPassOfBubbleSort) {
@@ -197,10 +206,7 @@ TEST_P(TextbookSortTest, EveryPassOfBubbleSort) {
       textbookBubbleUp(textbook.data(), low, fullSize - 1);
       ASSERT_EQ(fast, textbook) << "after pass " << low;
     }
-    std::vector<int> sorted = values();
-    bubbleSort(sorted.data(), fullSize - 1);
-    EXPECT_EQ(sorted, fast);
-    EXPECT_EQ(sorted, sortedCopy(values()));
+    expectWholeSortLeaves(fast, [](int* array) { bubbleSort(array, fullSize - 1); });
   }
 }
 
@@ -221,10 +227,7 @@ TEST_P(TextbookSortTest, EveryMergeOfMergeSort) {
   std::vector<int> fast = values();
   std::vector<int> textbook = fast;
   expectSameMerges(fast, textbook, 0, fullSize - 1);
-  std::vector<int> sorted = values();
-  mergeSort(sorted.data(), 0, fullSize - 1);
-  EXPECT_EQ(sorted, fast);
-  EXPECT_EQ(sorted, sortedCopy(values()));
+  expectWholeSortLeaves(fast, [](int* array) { mergeSort(array, 0, fullSize - 1); });
 }
 
 // Follows quickSort's recursion, splitting fast and textbook in step.
@@ -242,10 +245,7 @@ TEST_P(TextbookSortTest, EverySplitOfQuickSort) {
   std::vector<int> fast = values();
   std::vector<int> textbook = fast;
   expectSameSplits(fast, textbook, 0, fullSize - 1);
-  std::vector<int> sorted = values();
-  quickSort(sorted.data(), 0, fullSize - 1);
-  EXPECT_EQ(sorted, fast);
-  EXPECT_EQ(sorted, sortedCopy(values()));
+  expectWholeSortLeaves(fast, [](int* array) { quickSort(array, 0, fullSize - 1); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, TextbookSortTest, ::testing::ValuesIn(valueKinds), NameOfCase());
