@@ -8,6 +8,3 @@ void bubbleSort(int* array, int high);
 // element is strictly less. On return array[low] holds the smallest of the range; equal elements
 // keep their order. A range with low >= high is left alone.
 void bubbleUp(int* array, int low, int high);
-
-// bubbleUp's portable form, one element at a time, which bubbleUp uses where it has no faster one.
-void bubbleUpScalar(int* array, int low, int high);

@@ -1,10 +1,12 @@
-// Holds every step of the library's sorts to its textbook form: after each call of bubbleUp (and
-// its scalar fallback), merge and split, the array, and split's result, must be exactly what the
-// one-element-at-a-time forms leave.
+// Holds every step of the library's sorts to its textbook form: after each call of bubbleUp, merge
+// and split, and of every form of them that this target builds, the array, and split's result,
+// must be exactly what the one-element-at-a-time forms leave. A form this processor cannot run is
+// skipped, with the instruction set it needs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -16,6 +18,7 @@
 #include "merge_sort.h"
 #include "quick_sort.h"
 #include "random_values.h"
+#include "sort_forms.h"
 #include "textbook_forms.h"
 
 namespace {
@@ -45,60 +48,78 @@ const ValueKind valueKinds[] = {
      [](int count, unsigned) { return std::vector<int>(static_cast<std::size_t>(count), 7); }},
 };
 
-// One step in its fast and its textbook form. Each is applied to array[low..high]; merge takes
-// the runs low..mid and mid+1..high, which prepare sorts first. Returns split's index, else 0.
+enum class Routine { BubbleUp, Merge, Split };
+
+// One form of a step, held to the step's textbook form. Each is applied to array[low..high];
+// merge takes the runs low..mid and mid+1..high, which the test sorts first. Returns split's
+// index, else 0.
 struct Step {
-  const char* name;
-  int (*fast)(int* array, int low, int mid, int high);
-  int (*textbook)(int* array, int low, int mid, int high);
-  bool needsTwoElements;  // called only on ranges with low < high
-  bool takesMid;
-  void (*prepare)(int* array, int low, int mid, int high);
+  std::string name;
+  Routine routine;
+  std::function<int(int* array, int low, int mid, int high)> fast;
+  InstructionSet needs;
 };
 
-void leaveAsItIs(int* /*array*/, int /*low*/, int /*mid*/, int /*high*/) {}
+int textbookStep(Routine routine, int* array, int low, int mid, int high) {
+  switch (routine) {
+    case Routine::BubbleUp:
+      textbookBubbleUp(array, low, high);
+      return 0;
+    case Routine::Merge:
+      textbookMerge(array, low, mid, high);
+      return 0;
+    case Routine::Split:
+      return textbookSplit(array, low, high);
+  }
+  return 0;
+}
+
+std::function<int(int*, int, int, int)> asStep(BubbleUpPass pass) {
+  return [pass](int* array, int low, int, int high) { return pass(array, low, high), 0; };
+}
+
+// The routines the sorts call, and every form of each built for this target.
+std::vector<Step> steps() {
+  std::vector<Step> all = {{"BubbleUp", Routine::BubbleUp, asStep(bubbleUp), anyProcessor}};
+  for (const auto& form : bubbleUpForms()) {
+    all.push_back(
+        {std::string("BubbleUp") + form.name, Routine::BubbleUp, asStep(form.routine), form.needs});
+  }
+  all.push_back({"Merge", Routine::Merge,
+                 [](int* array, int low, int mid, int high) {
+                   return merge(array, low, mid, mid + 1, high), 0;
+                 },
+                 anyProcessor});
+  all.push_back({"Split", Routine::Split,
+                 [](int* array, int low, int, int high) { return split(array, low, high); },
+                 anyProcessor});
+  return all;
+}
 
 void sortBothRuns(int* array, int low, int mid, int high) {
   std::sort(array + low, array + mid + 1);
   std::sort(array + mid + 1, array + high + 1);
 }
 
-const Step steps[] = {
-    {"BubbleUp", [](int* array, int low, int, int high) { return bubbleUp(array, low, high), 0; },
-     [](int* array, int low, int, int high) { return textbookBubbleUp(array, low, high), 0; },
-     false, false, leaveAsItIs},
-    {"BubbleUpScalar",
-     [](int* array, int low, int, int high) { return bubbleUpScalar(array, low, high), 0; },
-     [](int* array, int low, int, int high) { return textbookBubbleUp(array, low, high), 0; },
-     false, false, leaveAsItIs},
-    {"Merge",
-     [](int* array, int low, int mid, int high) {
-       return merge(array, low, mid, mid + 1, high), 0;
-     },
-     [](int* array, int low, int mid, int high) { return textbookMerge(array, low, mid, high), 0; },
-     true, true, sortBothRuns},
-    {"Split", [](int* array, int low, int, int high) { return split(array, low, high); },
-     [](int* array, int low, int, int high) { return textbookSplit(array, low, high); }, true,
-     false, leaveAsItIs},
-};
-
 // Applies both forms of step to copies of values and expects the same array and result.
 void expectSameStep(const Step& step, const std::vector<int>& values, int low, int mid, int high) {
   std::vector<int> fast = values;
-  step.prepare(fast.data(), low, mid, high);
+  if (step.routine == Routine::Merge) {
+    sortBothRuns(fast.data(), low, mid, high);
+  }
   std::vector<int> textbook = fast;
   const int fastResult = step.fast(fast.data(), low, mid, high);
-  const int textbookResult = step.textbook(textbook.data(), low, mid, high);
+  const int textbookResult = textbookStep(step.routine, textbook.data(), low, mid, high);
   ASSERT_EQ(fast, textbook) << "range " << low << ".." << high << ", mid " << mid;
   ASSERT_EQ(fastResult, textbookResult) << "range " << low << ".." << high << ", mid " << mid;
 }
 
 // Applies step to values[low..high] at every mid it takes (one, when it takes none).
 void expectSameStepAtEveryMid(const Step& step, const std::vector<int>& values, int low, int high) {
-  if (step.needsTwoElements && low >= high) {
+  if (step.routine != Routine::BubbleUp && low >= high) {
     return;
   }
-  const int lastMid = step.takesMid ? high - 1 : low;
+  const int lastMid = step.routine == Routine::Merge ? high - 1 : low;
   for (int mid = low; mid <= lastMid; ++mid) {
     expectSameStep(step, values, low, mid, high);
   }
@@ -110,8 +131,14 @@ void PrintTo(const StepAndValues& stepAndValues, std::ostream* out) {
   *out << std::get<Step>(stepAndValues).name << " on " << std::get<ValueKind>(stepAndValues).name;
 }
 
-class TextbookStepTest : public ::testing::TestWithParam<StepAndValues> {
+// Skips the test where the processor does not run the step's form.
+class StepFormTest : public ::testing::TestWithParam<StepAndValues> {
  protected:
+  void SetUp() override {
+    if (!step().needs.runsHere()) {
+      GTEST_SKIP() << "this processor does not run " << step().needs.name;
+    }
+  }
   [[nodiscard]] static const Step& step() {
     return std::get<Step>(GetParam());
   }
@@ -119,6 +146,8 @@ class TextbookStepTest : public ::testing::TestWithParam<StepAndValues> {
     return std::get<ValueKind>(GetParam()).make(count, seed);
   }
 };
+
+using TextbookStepTest = StepFormTest;
 
 constexpr int largestSmallRange = 70;
 constexpr int fullSize = 10000;
@@ -153,8 +182,9 @@ TEST_P(TextbookStepTest, SameOnRandomRangesOf10000Elements) {
     if (low == high) {
       continue;
     }
-    const int mid =
-        step().takesMid ? std::uniform_int_distribution<int>(low, high - 1)(generator) : low;
+    const int mid = step().routine == Routine::Merge
+                        ? std::uniform_int_distribution<int>(low, high - 1)(generator)
+                        : low;
     expectSameStep(step(), array, low, mid, high);
   }
   expectSameStep(step(), array, 0, (fullSize - 1) / 2, fullSize - 1);
@@ -166,7 +196,7 @@ std::string nameOfStepAndValues(const ::testing::TestParamInfo<StepAndValues>& t
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, TextbookStepTest,
-                         ::testing::Combine(::testing::ValuesIn(steps),
+                         ::testing::Combine(::testing::ValuesIn(steps()),
                                             ::testing::ValuesIn(valueKinds)),
                          nameOfStepAndValues);
 
@@ -175,79 +205,72 @@ std::vector<int> sortedCopy(std::vector<int> values) {
   return values;
 }
 
-// The whole sorts of 10000 elements, followed step by step: each pass, merge and split is
-// compared with its textbook form on the array as the sort has left it so far.
-class TextbookSortTest : public ::testing::TestWithParam<ValueKind> {
- protected:
-  [[nodiscard]] static std::vector<int> values() {
-    return GetParam().make(fullSize, 1);
-  }
-  // The whole sort, called on values(), leaves the array its steps left, and that is values()
-  // in ascending order.
-  template <class WholeSort>
-  static void expectWholeSortLeaves(const std::vector<int>& stepped, WholeSort sortWhole) {
-    std::vector<int> sorted = values();
-    sortWhole(sorted.data());
-    EXPECT_EQ(sorted, stepped);
-    EXPECT_EQ(sorted, sortedCopy(values()));
-  }
-};
-
-void PrintTo(const ValueKind& valueKind, std::ostream* out) {
-  *out << valueKind.name;
-}
-
-TEST_P(TextbookSortTest, EveryPassOfBubbleSort) {
-  for (const auto pass : {bubbleUp, bubbleUpScalar}) {
-    std::vector<int> fast = values();
-    std::vector<int> textbook = fast;
-    for (int low = 0; low < fullSize - 1; ++low) {
-      pass(fast.data(), low, fullSize - 1);
-      textbookBubbleUp(textbook.data(), low, fullSize - 1);
-      ASSERT_EQ(fast, textbook) << "after pass " << low;
-    }
-    expectWholeSortLeaves(fast, [](int* array) { bubbleSort(array, fullSize - 1); });
+// Follows bubbleSort's passes, passing fast and textbook in step.
+void expectSamePasses(const Step& step, std::vector<int>& fast, std::vector<int>& textbook) {
+  for (int low = 0; low < fullSize - 1; ++low) {
+    step.fast(fast.data(), low, low, fullSize - 1);
+    textbookBubbleUp(textbook.data(), low, fullSize - 1);
+    ASSERT_EQ(fast, textbook) << "after pass " << low;
   }
 }
 
 // Follows mergeSort's recursion, merging fast and textbook in step.
-void expectSameMerges(std::vector<int>& fast, std::vector<int>& textbook, int low, int high) {
+void expectSameMerges(const Step& step, std::vector<int>& fast, std::vector<int>& textbook, int low,
+                      int high) {
   if (low >= high) {
     return;
   }
   const int mid = (low + high) / 2;
-  expectSameMerges(fast, textbook, low, mid);
-  expectSameMerges(fast, textbook, mid + 1, high);
-  merge(fast.data(), low, mid, mid + 1, high);
+  expectSameMerges(step, fast, textbook, low, mid);
+  expectSameMerges(step, fast, textbook, mid + 1, high);
+  step.fast(fast.data(), low, mid, high);
   textbookMerge(textbook.data(), low, mid, high);
   ASSERT_EQ(fast, textbook) << "after the merge of " << low << ".." << high;
 }
 
-TEST_P(TextbookSortTest, EveryMergeOfMergeSort) {
-  std::vector<int> fast = values();
-  std::vector<int> textbook = fast;
-  expectSameMerges(fast, textbook, 0, fullSize - 1);
-  expectWholeSortLeaves(fast, [](int* array) { mergeSort(array, 0, fullSize - 1); });
-}
-
 // Follows quickSort's recursion, splitting fast and textbook in step.
-void expectSameSplits(std::vector<int>& fast, std::vector<int>& textbook, int low, int high) {
+void expectSameSplits(const Step& step, std::vector<int>& fast, std::vector<int>& textbook, int low,
+                      int high) {
   while (low < high) {
-    const int pivotIndex = split(fast.data(), low, high);
+    const int pivotIndex = step.fast(fast.data(), low, low, high);
     ASSERT_EQ(pivotIndex, textbookSplit(textbook.data(), low, high));
     ASSERT_EQ(fast, textbook) << "after the split of " << low << ".." << high;
-    expectSameSplits(fast, textbook, low, pivotIndex - 1);
+    expectSameSplits(step, fast, textbook, low, pivotIndex - 1);
     low = pivotIndex + 1;
   }
 }
 
-TEST_P(TextbookSortTest, EverySplitOfQuickSort) {
-  std::vector<int> fast = values();
-  std::vector<int> textbook = fast;
-  expectSameSplits(fast, textbook, 0, fullSize - 1);
-  expectWholeSortLeaves(fast, [](int* array) { quickSort(array, 0, fullSize - 1); });
+// The whole sorts of 10000 elements, followed step by step: each pass, merge or split in the
+// step's form is compared with its textbook form on the array as the sort has left it so far,
+// and the steps end where the library's own sort ends: in the values in ascending order.
+using TextbookSortTest = StepFormTest;
+
+TEST_P(TextbookSortTest, EveryStepOfAWholeSort) {
+  const std::vector<int> unsorted = values(fullSize, 1);
+  std::vector<int> fast = unsorted;
+  std::vector<int> textbook = unsorted;
+  std::vector<int> sorted = unsorted;
+  switch (step().routine) {
+    case Routine::BubbleUp:
+      expectSamePasses(step(), fast, textbook);
+      bubbleSort(sorted.data(), fullSize - 1);
+      break;
+    case Routine::Merge:
+      expectSameMerges(step(), fast, textbook, 0, fullSize - 1);
+      mergeSort(sorted.data(), 0, fullSize - 1);
+      break;
+    case Routine::Split:
+      expectSameSplits(step(), fast, textbook, 0, fullSize - 1);
+      quickSort(sorted.data(), 0, fullSize - 1);
+      break;
+  }
+  EXPECT_EQ(sorted, fast);
+  EXPECT_EQ(sorted, sortedCopy(unsorted));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, TextbookSortTest, ::testing::ValuesIn(valueKinds), NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Sorts, TextbookSortTest,
+                         ::testing::Combine(::testing::ValuesIn(steps()),
+                                            ::testing::ValuesIn(valueKinds)),
+                         nameOfStepAndValues);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Turns any bytes into an array of at most 10000 values and a range within it. Each sort must
-// leave what std::sort leaves on the range and the rest untouched; bubbleUp (both forms), merge
-// and split must each leave what their textbook forms leave. Every step also runs on a buffer of
-// exactly the range's size, so that AddressSanitizer catches a read on either side of it.
+// leave what std::sort leaves on the range and the rest untouched; bubbleUp, merge and split, and
+// every form of them that this processor runs, must each leave what their textbook forms leave.
+// Every step also runs on a buffer of exactly the range's size, so that AddressSanitizer catches a
+// read on either side of it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "bubble_sort.h"
 #include "merge_sort.h"
 #include "quick_sort.h"
+#include "sort_forms.h"
 #include "textbook_forms.h"
 
 namespace {
@@ -63,9 +65,22 @@ void checkSorts(const std::vector<int>& values, int low, int high) {
   require(bubbled == expected);
 }
 
+// Every form of bubbleUp that this processor runs, and bubbleUp itself.
+std::vector<BubbleUpPass> runnableBubbleUps() {
+  std::vector<BubbleUpPass> passes = {bubbleUp};
+  for (const auto& form : bubbleUpForms()) {
+    if (form.needs.runsHere()) {
+      passes.push_back(form.routine);
+    }
+  }
+  return passes;
+}
+
+const std::vector<BubbleUpPass> bubbleUps = runnableBubbleUps();
+
 // Runs each step on array[low..high] and its textbook form on a copy; merge takes mid.
 void checkSteps(const std::vector<int>& values, int low, int mid, int high) {
-  for (const auto pass : {bubbleUp, bubbleUpScalar}) {
+  for (const BubbleUpPass pass : bubbleUps) {
     std::vector<int> fast = values;
     std::vector<int> textbook = values;
     pass(fast.data(), low, high);

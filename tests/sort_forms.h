@@ -1,0 +1,71 @@
+#pragma once
+
+// Every form of the sorts' steps that is built for this target, with what the processor needs to
+// run it, asked here independently of the sorts' own choice, so that the tests can hold every
+// form to its textbook step and check which form each dispatcher chose.
+#include <vector>
+
+#include "bubble_up_forms.h"
+
+// An instruction set a form needs.
+struct InstructionSet {
+  const char* name;
+  bool (*runsHere)();
+};
+
+inline bool runsAnywhere() {
+  return true;
+}
+
+inline constexpr InstructionSet anyProcessor{"any processor", runsAnywhere};
+
+#if defined(__x86_64__)
+inline bool runsAvx2() {
+  __builtin_cpu_init();
+  return static_cast<bool>(__builtin_cpu_supports("avx2"));
+}
+
+inline bool runsAvx512() {
+  __builtin_cpu_init();
+  return static_cast<bool>(__builtin_cpu_supports("avx512f"));
+}
+
+// AVX-512 pays for the bubble pass on the processors that also have VBMI2.
+inline bool hasAvx512Vbmi2() {
+  __builtin_cpu_init();
+  return static_cast<bool>(__builtin_cpu_supports("avx512vbmi2"));
+}
+
+inline constexpr InstructionSet avx2{"AVX2", runsAvx2};
+inline constexpr InstructionSet avx512{"AVX-512", runsAvx512};
+#endif
+
+template <typename Routine>
+struct Form {
+  const char* name;
+  Routine routine;
+  InstructionSet needs;
+};
+
+inline std::vector<Form<BubbleUpPass>> bubbleUpForms() {
+  return {
+    {"Scalar", bubbleUpScalar, anyProcessor},
+#if defined(__x86_64__)
+        {"Avx2", bubbleUpAvx2, avx2}, {"Avx512", bubbleUpAvx512, avx512},
+#endif
+  };
+}
+
+// The form bubbleUp should choose here: the widest this processor runs, but AVX-512 only where
+// it pays.
+inline BubbleUpPass expectedBubbleUp() {
+#if defined(__x86_64__)
+  if (runsAvx512() && hasAvx512Vbmi2()) {
+    return bubbleUpAvx512;
+  }
+  if (runsAvx2()) {
+    return bubbleUpAvx2;
+  }
+#endif
+  return bubbleUpScalar;
+}
