@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bubble_up_forms.h"
+#include "split_forms.h"
 
 // An instruction set a form needs.
 struct InstructionSet {
@@ -68,4 +69,22 @@ inline BubbleUpPass expectedBubbleUp() {
   }
 #endif
   return bubbleUpScalar;
+}
+
+inline std::vector<Form<SplitRoutine>> splitForms() {
+  return {
+    {"Scalar", splitScalar, anyProcessor},
+#if defined(__x86_64__)
+        {"Sse2", splitSse2, anyProcessor}, {"Avx2", splitAvx2, avx2},
+#endif
+  };
+}
+
+// The form split should choose here: the widest this processor runs.
+inline SplitRoutine expectedSplit() {
+#if defined(__x86_64__)
+  return runsAvx2() ? splitAvx2 : splitSse2;
+#else
+  return splitScalar;
+#endif
 }

@@ -78,6 +78,10 @@ std::function<int(int*, int, int, int)> asStep(BubbleUpPass pass) {
   return [pass](int* array, int low, int, int high) { return pass(array, low, high), 0; };
 }
 
+std::function<int(int*, int, int, int)> asStep(SplitRoutine splitForm) {
+  return [splitForm](int* array, int low, int, int high) { return splitForm(array, low, high); };
+}
+
 // The routines the sorts call, and every form of each built for this target.
 std::vector<Step> steps() {
   std::vector<Step> all = {{"BubbleUp", Routine::BubbleUp, asStep(bubbleUp), anyProcessor}};
@@ -90,9 +94,11 @@ std::vector<Step> steps() {
                    return merge(array, low, mid, mid + 1, high), 0;
                  },
                  anyProcessor});
-  all.push_back({"Split", Routine::Split,
-                 [](int* array, int low, int, int high) { return split(array, low, high); },
-                 anyProcessor});
+  all.push_back({"Split", Routine::Split, asStep(split), anyProcessor});
+  for (const auto& form : splitForms()) {
+    all.push_back(
+        {std::string("Split") + form.name, Routine::Split, asStep(form.routine), form.needs});
+  }
   return all;
 }
 
@@ -266,6 +272,13 @@ TEST_P(TextbookSortTest, EveryStepOfAWholeSort) {
   }
   EXPECT_EQ(sorted, fast);
   EXPECT_EQ(sorted, sortedCopy(unsorted));
+}
+
+// Every form leaves the same array, so only this tells whether each routine calls the form it
+// should on this processor.
+TEST(Dispatch, EachRoutineCallsTheFastestFormThisProcessorRuns) {
+  EXPECT_EQ(chosenBubbleUp(), expectedBubbleUp());
+  EXPECT_EQ(chosenSplit(), expectedSplit());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sorts, TextbookSortTest,

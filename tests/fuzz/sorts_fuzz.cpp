@@ -78,6 +78,19 @@ std::vector<BubbleUpPass> runnableBubbleUps() {
 
 const std::vector<BubbleUpPass> bubbleUps = runnableBubbleUps();
 
+// Every form of split that this processor runs, and split itself.
+std::vector<SplitRoutine> runnableSplits() {
+  std::vector<SplitRoutine> splits = {split};
+  for (const auto& form : splitForms()) {
+    if (form.needs.runsHere()) {
+      splits.push_back(form.routine);
+    }
+  }
+  return splits;
+}
+
+const std::vector<SplitRoutine> splits = runnableSplits();
+
 // Runs each step on array[low..high] and its textbook form on a copy; merge takes mid.
 void checkSteps(const std::vector<int>& values, int low, int mid, int high) {
   for (const BubbleUpPass pass : bubbleUps) {
@@ -98,10 +111,12 @@ void checkSteps(const std::vector<int>& values, int low, int mid, int high) {
   textbookMerge(textbook.data(), low, mid, high);
   require(fast == textbook);
 
-  fast = values;
-  textbook = values;
-  require(split(fast.data(), low, high) == textbookSplit(textbook.data(), low, high));
-  require(fast == textbook);
+  for (const SplitRoutine splitForm : splits) {
+    fast = values;
+    textbook = values;
+    require(splitForm(fast.data(), low, high) == textbookSplit(textbook.data(), low, high));
+    require(fast == textbook);
+  }
 }
 
 }  // namespace
