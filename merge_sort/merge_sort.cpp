@@ -1,7 +1,49 @@
 #include "merge_sort.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
+
+#include "merge_forms.h"
+
+namespace {
+
+// The fastest form of merge that this processor runs.
+MergeRoutine fastestMerge() {
+#if defined(__x86_64__)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2")) {
+    return mergeAvx2;
+  }
+#endif
+  return mergeScalar;
+}
+
+// Merges runs of three elements or fewer together, the most common merges, in registers, by
+// conditional moves: the sorted order of the elements is the merge the steps leave.
+void mergeInRegisters(int* array, int leftLow, int leftHigh, int rightHigh) {
+  if (rightHigh == leftLow + 1) {
+    const int first = array[leftLow];
+    const int second = array[rightHigh];
+    array[leftLow] = std::min(first, second);
+    array[rightHigh] = std::max(first, second);
+    return;
+  }
+  // A run of two, lower <= upper, and a run of one, single, in either order.
+  const bool pairOnLeft = leftHigh == leftLow + 1;
+  const int lower = array[pairOnLeft ? leftLow : leftLow + 1];
+  const int upper = array[pairOnLeft ? leftLow + 1 : rightHigh];
+  const int single = array[pairOnLeft ? rightHigh : leftLow];
+  array[leftLow] = std::min(lower, single);
+  array[leftLow + 1] = std::max(lower, std::min(upper, single));
+  array[rightHigh] = std::max(upper, single);
+}
+
+// Null until the first merge chooses. A plain atomic, not a local static, needs no
+// lock.
+std::atomic<MergeRoutine> chosenForm{nullptr};
+
+}  // namespace
 
 void mergeSort(int* array, int low, int high) {
   if (low >= high) {
@@ -14,48 +56,59 @@ void mergeSort(int* array, int low, int high) {
 }
 
 void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
-  // Two runs of one element, the most common merge, take their one step in registers: the left
-  // element first only when it is strictly less, then the other, as the loop below would leave.
-  if (leftLow == leftHigh && rightLow == rightHigh) {
-    const int leftElement = array[leftLow];
-    const int rightElement = array[rightLow];
-    const bool takesLeft = leftElement < rightElement;
-    array[leftLow] = takesLeft ? leftElement : rightElement;
-    array[rightLow] = takesLeft ? rightElement : leftElement;
+  if (rightHigh - leftLow < 3) {
+    mergeInRegisters(array, leftLow, leftHigh, rightHigh);
     return;
   }
-  // Invariant: scratch[leftLow..out-1] is the sorted merge of array[leftLow..left-1] and
-  // array[rightLow..right-1], and no element still to be taken is smaller than any in it.
+  chosenMerge()(array, leftLow, leftHigh, rightLow, rightHigh);
+}
+
+MergeRoutine chosenMerge() {
+  MergeRoutine form = chosenForm.load(std::memory_order_relaxed);
+  if (form == nullptr) {
+    form = fastestMerge();
+    chosenForm.store(form, std::memory_order_relaxed);
+  }
+  return form;
+}
+
+void mergeScalar(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
   int scratch[mergeCapacity];
-  const int* left = array + leftLow;
-  const int* right = array + rightLow;
-  const int* const leftEnd = array + leftHigh + 1;
-  const int* const rightEnd = array + rightHigh + 1;
-  int* out = scratch + leftLow;
+  mergeRestInto(scratch + leftLow, array + leftLow, array + leftHigh + 1, array + rightLow,
+                array + rightHigh + 1);
+  for (std::ptrdiff_t i = leftLow; i <= rightHigh; ++i) {
+    array[i] = scratch[i];
+  }
+}
+
+void mergeRestInto(int* out, const int* left, const int* leftEnd, const int* right,
+                   const int* rightEnd) {
+  // Invariant: what has been put out is the sorted merge of the runs' elements before left and
+  // right, and no element still to be taken is smaller than any of it.
   while (left < leftEnd && right < rightEnd) {
     // Each step takes the left element only when it is strictly less, as the branching form does,
     // but chooses by conditional moves. Each run's front element and the one after it are held in
     // registers, and the element after those is read before the choice, so a step waits on the
     // comparison alone, not on a load from the cursor it has just moved. Within `steps` neither
-    // run runs out and the elements read lie in the range (the left run's last is followed by at
+    // run runs out and the elements read lie in the runs (the left run's last is followed by at
     // least the right run's first two), so they test no bound.
     const std::ptrdiff_t steps = std::min(leftEnd - left, rightEnd - right - 2);
     if (steps > 0) {
       int leftElement = left[0];
-      int leftNext = left[1];
+      int leftAfter = left[1];
       int rightElement = right[0];
-      int rightNext = right[1];
+      int rightAfter = right[1];
       for (std::ptrdiff_t step = 0; step < steps; ++step) {
-        const int leftAfterNext = left[2];
-        const int rightAfterNext = right[2];
+        const int leftAfterThat = left[2];
+        const int rightAfterThat = right[2];
         const bool takesLeft = leftElement < rightElement;
         *out++ = takesLeft ? leftElement : rightElement;
         left = takesLeft ? left + 1 : left;
         right = takesLeft ? right : right + 1;
-        leftElement = takesLeft ? leftNext : leftElement;
-        leftNext = takesLeft ? leftAfterNext : leftNext;
-        rightElement = takesLeft ? rightElement : rightNext;
-        rightNext = takesLeft ? rightNext : rightAfterNext;
+        leftElement = takesLeft ? leftAfter : leftElement;
+        leftAfter = takesLeft ? leftAfterThat : leftAfter;
+        rightElement = takesLeft ? rightElement : rightAfter;
+        rightAfter = takesLeft ? rightAfter : rightAfterThat;
       }
     }
     if (left < leftEnd && right < rightEnd) {
@@ -70,8 +123,5 @@ void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
   }
   while (right < rightEnd) {
     *out++ = *right++;
-  }
-  for (std::ptrdiff_t i = leftLow; i <= rightHigh; ++i) {
-    array[i] = scratch[i];
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bubble_up_forms.h"
+#include "merge_forms.h"
 #include "split_forms.h"
 
 // An instruction set a form needs.
@@ -86,5 +87,23 @@ inline SplitRoutine expectedSplit() {
   return runsAvx2() ? splitAvx2 : splitSse2;
 #else
   return splitScalar;
+#endif
+}
+
+inline std::vector<Form<MergeRoutine>> mergeForms() {
+  return {
+    {"Scalar", mergeScalar, anyProcessor},
+#if defined(__x86_64__)
+        {"Avx2", mergeAvx2, avx2},
+#endif
+  };
+}
+
+// The form merge should choose here.
+inline MergeRoutine expectedMerge() {
+#if defined(__x86_64__)
+  return runsAvx2() ? mergeAvx2 : mergeScalar;
+#else
+  return mergeScalar;
 #endif
 }

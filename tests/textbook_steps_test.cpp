@@ -78,6 +78,12 @@ std::function<int(int*, int, int, int)> asStep(BubbleUpPass pass) {
   return [pass](int* array, int low, int, int high) { return pass(array, low, high), 0; };
 }
 
+std::function<int(int*, int, int, int)> asStep(MergeRoutine mergeForm) {
+  return [mergeForm](int* array, int low, int mid, int high) {
+    return mergeForm(array, low, mid, mid + 1, high), 0;
+  };
+}
+
 std::function<int(int*, int, int, int)> asStep(SplitRoutine splitForm) {
   return [splitForm](int* array, int low, int, int high) { return splitForm(array, low, high); };
 }
@@ -89,11 +95,11 @@ std::vector<Step> steps() {
     all.push_back(
         {std::string("BubbleUp") + form.name, Routine::BubbleUp, asStep(form.routine), form.needs});
   }
-  all.push_back({"Merge", Routine::Merge,
-                 [](int* array, int low, int mid, int high) {
-                   return merge(array, low, mid, mid + 1, high), 0;
-                 },
-                 anyProcessor});
+  all.push_back({"Merge", Routine::Merge, asStep(merge), anyProcessor});
+  for (const auto& form : mergeForms()) {
+    all.push_back(
+        {std::string("Merge") + form.name, Routine::Merge, asStep(form.routine), form.needs});
+  }
   all.push_back({"Split", Routine::Split, asStep(split), anyProcessor});
   for (const auto& form : splitForms()) {
     all.push_back(
@@ -279,6 +285,7 @@ TEST_P(TextbookSortTest, EveryStepOfAWholeSort) {
 TEST(Dispatch, EachRoutineCallsTheFastestFormThisProcessorRuns) {
   EXPECT_EQ(chosenBubbleUp(), expectedBubbleUp());
   EXPECT_EQ(chosenSplit(), expectedSplit());
+  EXPECT_EQ(chosenMerge(), expectedMerge());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sorts, TextbookSortTest,

@@ -91,6 +91,19 @@ std::vector<SplitRoutine> runnableSplits() {
 
 const std::vector<SplitRoutine> splits = runnableSplits();
 
+// Every form of merge that this processor runs, and merge itself.
+std::vector<MergeRoutine> runnableMerges() {
+  std::vector<MergeRoutine> merges = {merge};
+  for (const auto& form : mergeForms()) {
+    if (form.needs.runsHere()) {
+      merges.push_back(form.routine);
+    }
+  }
+  return merges;
+}
+
+const std::vector<MergeRoutine> merges = runnableMerges();
+
 // Runs each step on array[low..high] and its textbook form on a copy; merge takes mid.
 void checkSteps(const std::vector<int>& values, int low, int mid, int high) {
   for (const BubbleUpPass pass : bubbleUps) {
@@ -103,13 +116,17 @@ void checkSteps(const std::vector<int>& values, int low, int mid, int high) {
   if (low >= high) {
     return;
   }
-  std::vector<int> fast = values;
-  std::sort(fast.begin() + low, fast.begin() + mid + 1);
-  std::sort(fast.begin() + mid + 1, fast.begin() + high + 1);
-  std::vector<int> textbook = fast;
-  merge(fast.data(), low, mid, mid + 1, high);
+  std::vector<int> runs = values;
+  std::sort(runs.begin() + low, runs.begin() + mid + 1);
+  std::sort(runs.begin() + mid + 1, runs.begin() + high + 1);
+  std::vector<int> textbook = runs;
   textbookMerge(textbook.data(), low, mid, high);
-  require(fast == textbook);
+  std::vector<int> fast;
+  for (const MergeRoutine mergeForm : merges) {
+    fast = runs;
+    mergeForm(fast.data(), low, mid, mid + 1, high);
+    require(fast == textbook);
+  }
 
   for (const SplitRoutine splitForm : splits) {
     fast = values;

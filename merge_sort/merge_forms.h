@@ -1,0 +1,26 @@
+#pragma once
+
+// The forms of merge. A merge of two sorted runs of ints has only one possible result, so every
+// form leaves the array mergeScalar's steps leave; the vector forms only take many steps at once.
+// merge calls the fastest form the processor runs, chosen once per process.
+#include <cstddef>
+
+using MergeRoutine = void (*)(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh);
+
+// The portable form, one step at a time.
+void mergeScalar(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh);
+
+#if defined(__x86_64__)
+// By merging networks of eight plus eight elements; needs AVX2.
+void mergeAvx2(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh);
+#endif
+
+// The form merge calls on this processor.
+MergeRoutine chosenMerge();
+
+// Takes the textbook steps of a merge from the position they have reached, putting out from
+// `out` on what is left of the runs, left .. leftEnd - 1 and right .. rightEnd - 1. The left run
+// ends where the right run starts in the array (it may read a step ahead into it); every form
+// ends with it.
+void mergeRestInto(int* out, const int* left, const int* leftEnd, const int* right,
+                   const int* rightEnd);
