@@ -8,11 +8,14 @@
 namespace {
 
 // The fastest form of split that this processor runs: blocks compared eight at a time where it
-// has AVX2, four at a time on any other x86-64 processor, one element at a time elsewhere.
+// has AVX2 and BMI2, four at a time on any other x86-64 processor, one element at a time
+// elsewhere.
 SplitRoutine fastestSplit() {
 #if defined(__x86_64__)
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2")) {
+  // Every processor with BMI2 also has LZCNT, which not every compiler can ask about.
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+      __builtin_cpu_supports("bmi2")) {
     return splitAvx2;
   }
   return splitSse2;

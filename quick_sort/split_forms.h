@@ -12,7 +12,7 @@ int splitScalar(int* array, int low, int high);
 #if defined(__x86_64__)
 // Blocks of 64 elements, compared four at a time with SSE2, which every x86-64 processor has.
 int splitSse2(int* array, int low, int high);
-// Blocks of 64 elements, compared eight at a time; needs AVX2.
+// Blocks of 64 elements, compared eight at a time; needs AVX2, BMI1, BMI2 and LZCNT.
 int splitAvx2(int* array, int low, int high);
 #endif
 

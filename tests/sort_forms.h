@@ -27,6 +27,13 @@ inline bool runsAvx2() {
   return static_cast<bool>(__builtin_cpu_supports("avx2"));
 }
 
+// AVX2 with BMI1 and BMI2, and so LZCNT, which every processor with BMI2 has.
+inline bool runsAvx2WithBmi() {
+  __builtin_cpu_init();
+  return runsAvx2() && static_cast<bool>(__builtin_cpu_supports("bmi")) &&
+         static_cast<bool>(__builtin_cpu_supports("bmi2"));
+}
+
 inline bool runsAvx512() {
   __builtin_cpu_init();
   return static_cast<bool>(__builtin_cpu_supports("avx512f"));
@@ -39,6 +46,7 @@ inline bool hasAvx512Vbmi2() {
 }
 
 inline constexpr InstructionSet avx2{"AVX2", runsAvx2};
+inline constexpr InstructionSet avx2WithBmi{"AVX2 with BMI2", runsAvx2WithBmi};
 inline constexpr InstructionSet avx512{"AVX-512", runsAvx512};
 #endif
 
@@ -50,12 +58,12 @@ struct Form {
 };
 
 inline std::vector<Form<BubbleUpPass>> bubbleUpForms() {
-  return {
-    {"Scalar", bubbleUpScalar, anyProcessor},
+  std::vector<Form<BubbleUpPass>> forms = {{"Scalar", bubbleUpScalar, anyProcessor}};
 #if defined(__x86_64__)
-        {"Avx2", bubbleUpAvx2, avx2}, {"Avx512", bubbleUpAvx512, avx512},
+  forms.push_back({"Avx2", bubbleUpAvx2, avx2});
+  forms.push_back({"Avx512", bubbleUpAvx512, avx512});
 #endif
-  };
+  return forms;
 }
 
 // The form bubbleUp should choose here: the widest this processor runs, but AVX-512 only where
@@ -73,30 +81,29 @@ inline BubbleUpPass expectedBubbleUp() {
 }
 
 inline std::vector<Form<SplitRoutine>> splitForms() {
-  return {
-    {"Scalar", splitScalar, anyProcessor},
+  std::vector<Form<SplitRoutine>> forms = {{"Scalar", splitScalar, anyProcessor}};
 #if defined(__x86_64__)
-        {"Sse2", splitSse2, anyProcessor}, {"Avx2", splitAvx2, avx2},
+  forms.push_back({"Sse2", splitSse2, anyProcessor});
+  forms.push_back({"Avx2", splitAvx2, avx2WithBmi});
 #endif
-  };
+  return forms;
 }
 
 // The form split should choose here: the widest this processor runs.
 inline SplitRoutine expectedSplit() {
 #if defined(__x86_64__)
-  return runsAvx2() ? splitAvx2 : splitSse2;
+  return runsAvx2WithBmi() ? splitAvx2 : splitSse2;
 #else
   return splitScalar;
 #endif
 }
 
 inline std::vector<Form<MergeRoutine>> mergeForms() {
-  return {
-    {"Scalar", mergeScalar, anyProcessor},
+  std::vector<Form<MergeRoutine>> forms = {{"Scalar", mergeScalar, anyProcessor}};
 #if defined(__x86_64__)
-        {"Avx2", mergeAvx2, avx2},
+  forms.push_back({"Avx2", mergeAvx2, avx2});
 #endif
-  };
+  return forms;
 }
 
 // The form merge should choose here.
