@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Turns the benchmark's JSON results into the README's performance table (printed as Markdown)
-# and its chart (time against size, log-log, one line per sort, on values from 1 to 99).
-# Needs jq and gnuplot (Debian packages jq, gnuplot-nox).
+# Turns the benchmark's JSON results into the performance table (printed as Markdown) and its
+# chart (time against size, log-log, one line per sort, on values from 1 to 99). Each cell gives
+# the median time for 10000 elements and the complexity class the sort was fitted to, with the
+# fit's relative RMS error. Needs jq and gnuplot (Debian packages jq, gnuplot-nox).
 # Usage: benchmarks/report.sh [results.json [chart.svg]]. The chart goes into the build folder
-# unless told otherwise; the README's is refreshed on purpose by naming benchmarks/chart.svg.
+# unless told otherwise; the one in docs/ is refreshed on purpose by naming docs/chart.svg.
 set -euo pipefail
 results=${1:-build/bench/benchmark.json}
 chart=${2:-build/bench/chart.svg}
@@ -19,7 +20,16 @@ if [ ! -f "$results" ]; then
   exit 1
 fi
 
-sorts=(mergeSort quickSort bubbleSort branchingBubbleSort std::sort std::stable_sort copyInputOnly)
+# Ours first, then the references, each where the results hold it.
+known=(mergeSort quickSort bubbleSort branchingBubbleSort std::sort std::stable_sort
+  pdqsort_branchless spinsort flat_stable_sort vqsort copyInputOnly)
+sorts=()
+for sort in "${known[@]}"; do
+  if jq -e --arg prefix "$sort/" 'any(.benchmarks[]; .name | startswith($prefix))' "$results" \
+    >/dev/null; then
+    sorts+=("$sort")
+  fi
+done
 inputs=(random1to99 randomInt32 sorted reversed allEqual)
 largest=10000
 
@@ -28,14 +38,17 @@ times='def timed($prefix):
   .benchmarks[]
   | select((.run_type == "iteration" or .aggregate_name == "median")
            and (.name | startswith($prefix)))
+  | select(.name | ltrimstr($prefix) | rtrimstr("_median") | test("^[0-9]+$"))
   | {size: (.name | ltrimstr($prefix) | rtrimstr("_median") | tonumber), time: .real_time};'
 
-# One cell of the table: the time for the largest size, and the complexity the library fitted.
+# One cell of the table: the time for the largest size, the class fitted and the fit's error.
 cell() {
   jq -r --arg family "$1/$2" --argjson largest "$largest" "$times"'
     ([timed("\($family)/") | select(.size == $largest) | .time][0]) as $time
     | (.benchmarks[] | select(.name == "\($family)_BigO") | .big_o) as $fit
-    | "\($time | if . >= 100 then round else (. * 10 | round) / 10 end) µs, \($fit)"' "$results"
+    | (.benchmarks[] | select(.name == "\($family)_RMS") | .rms * 100 | round) as $error
+    | "\($time | if . >= 100 then round else (. * 10 | round) / 10 end) µs, \($fit) ±\($error)%"' \
+    "$results"
 }
 
 header="| sort"
@@ -61,19 +74,26 @@ for sort in "${sorts[@]}"; do
   echo "\"$sort\""
   jq -r --arg prefix "$sort/random1to99/" "$times"'[timed($prefix)] | sort_by(.size)[] | "\(.size) \(.time)"' "$results"
   printf '\n\n'
-done > "$data"
+done >"$data"
+charted=$(grep -c '^"' "$data")
 
+# Colours that stay apart for colour-blind readers too (Okabe and Ito's eight, and two of Tol's),
+# with a dash pattern and a point shape of its own for each line, and plain numbers on both axes.
 gnuplot <<GNUPLOT
-set terminal svg size 820,560 dynamic noenhanced font "sans,13" background "white"
+set terminal svg size 880,640 dynamic noenhanced font "sans,13" background "white"
 set output "$chart"
 set title "Time to sort n random values from 1 to 99"
 set logscale xy
 set xlabel "n (elements)"
 set ylabel "time per sort (µs)"
-set format y "%g"
+set format x "%.10g"
+set format y "%.10g"
 set grid
-set key top left
-plot for [i=0:$((${#sorts[@]} - 2))] "$data" index i using 1:2 with linespoints \
-  linewidth 2 pointtype 7 title columnheader(1)
+set key below maxrows 3 width 2
+array colours[10] = ["#0072B2", "#D55E00", "#009E73", "#CC79A7", "#000000", "#E69F00", \
+  "#56B4E9", "#999999", "#882255", "#44AA99"]
+plot for [i=0:$((charted - 1))] "$data" index i using 1:2 with linespoints \
+  linewidth 2 linecolor rgb colours[i % 10 + 1] dashtype i % 5 + 1 \
+  pointtype i % 13 + 1 pointsize 0.9 title columnheader(1)
 GNUPLOT
 echo "chart written to $chart" >&2

@@ -1,5 +1,5 @@
-// The three sorts side by side with std::sort, std::stable_sort and a plain swapping bubble pass,
-// on the same inputs and sizes, each with its measured complexity fit.
+// The three sorts side by side with the reference sorts of reference_sorts.h, on the same inputs
+// and sizes, each fitted to the complexity class it is expected to have.
 //
 // Every iteration first copies the unsorted input over the array being sorted; that copy is
 // inside the measured time, and copyInputOnly measures it alone on each input and size. The copy
@@ -17,34 +17,28 @@
 #include "bubble_sort.h"
 #include "merge_sort.h"
 #include "quick_sort.h"
+#include "reference_sorts.h"
 
 namespace {
 
-// The textbook bubble sort with a data-dependent branch, for comparison with bubbleSort.
-void branchingBubbleSort(int* array, int high) {
-  for (int pass = 0; pass < high; ++pass) {
-    for (int j = high; j > pass; --j) {
-      if (array[j] < array[j - 1]) {
-        std::swap(array[j], array[j - 1]);
-      }
-    }
-  }
+std::vector<ReferenceSort> sorts() {
+  std::vector<ReferenceSort> all = {
+      {"mergeSort", [](int* array, int count) { mergeSort(array, 0, count - 1); }},
+      {"quickSort", [](int* array, int count) { quickSort(array, 0, count - 1); }},
+      {"bubbleSort", [](int* array, int count) { bubbleSort(array, count - 1); }},
+      branchingBubble,
+      standardSort,
+      standardStableSort,
+  };
+#if __has_include(<boost/sort/pdqsort/pdqsort.hpp>)
+  all.insert(all.end(), {pdqsortBranchless, spinsort, flatStableSort});
+#endif
+#if defined(HAVE_VQSORT)
+  all.push_back(vqsort);
+#endif
+  all.push_back({"copyInputOnly", [](int*, int) {}});
+  return all;
 }
-
-struct Sort {
-  const char* name;
-  void (*sort)(int* array, int count);
-};
-
-const Sort sorts[] = {
-    {"mergeSort", [](int* array, int count) { mergeSort(array, 0, count - 1); }},
-    {"quickSort", [](int* array, int count) { quickSort(array, 0, count - 1); }},
-    {"bubbleSort", [](int* array, int count) { bubbleSort(array, count - 1); }},
-    {"branchingBubbleSort", [](int* array, int count) { branchingBubbleSort(array, count - 1); }},
-    {"std::sort", [](int* array, int count) { std::sort(array, array + count); }},
-    {"std::stable_sort", [](int* array, int count) { std::stable_sort(array, array + count); }},
-    {"copyInputOnly", [](int*, int) {}},
-};
 
 struct Input {
   const char* name;
@@ -88,7 +82,7 @@ void restore(int* values, const int* unsorted, int count) {
   }
 }
 
-void measure(benchmark::State& state, const Sort& sort, const Input& input) {
+void measure(benchmark::State& state, const ReferenceSort& sort, const Input& input) {
   const int count = static_cast<int>(state.range(0));
   const std::vector<int> unsorted = input.make(count);
   std::vector<int> values(unsorted.size());
@@ -105,16 +99,31 @@ void measure(benchmark::State& state, const Sort& sort, const Input& input) {
   state.SetComplexityN(count);
 }
 
+// The complexity class each sort is fitted to: the one its algorithm has on the input, so that a
+// noisy run shows as a poor fit instead of another class. The bubble sorts are quadratic on every
+// input, and quickSort where every split removes only the pivot.
+benchmark::BigO expectedComplexity(const std::string& sort, const std::string& input) {
+  if (sort == "copyInputOnly") {
+    return benchmark::oN;
+  }
+  const bool pivotAlone = input == "sorted" || input == "reversed" || input == "allEqual";
+  if (sort == "bubbleSort" || sort == "branchingBubbleSort" ||
+      (sort == "quickSort" && pivotAlone)) {
+    return benchmark::oNSquared;
+  }
+  return benchmark::oNLogN;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (const Sort& sort : sorts) {
+  for (const ReferenceSort& sort : sorts()) {
     for (const Input& input : inputs) {
       benchmark::RegisterBenchmark((std::string(sort.name) + "/" + input.name).c_str(), measure,
                                    sort, input)
           ->RangeMultiplier(4)
           ->Range(16, mergeCapacity)
-          ->Complexity()
+          ->Complexity(expectedComplexity(sort.name, input.name))
           ->Unit(benchmark::kMicrosecond);
     }
   }

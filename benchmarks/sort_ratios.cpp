@@ -1,0 +1,119 @@
+// sort-ratios: how many times as fast as each reference our sorts run, as paired medians. Each
+// round makes fresh inputs of 10000 elements, random int32 and random values from 1 to 99, and
+// times our sort and the reference on the same input, one after the other, in an order that
+// alternates from round to round; the ratio of each round is the reference's time over ours,
+// so above 1 means ours is faster. Usage: sort-ratios [rounds, default 31]
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "bubble_sort.h"
+#include "merge_sort.h"
+#include "quick_sort.h"
+#include "reference_sorts.h"
+
+namespace {
+
+constexpr int elementCount = 10000;
+
+struct Pairing {
+  ReferenceSort ours;
+  ReferenceSort reference;
+  int roundsDivisor;  // the quadratic sorts take a share of the rounds
+};
+
+const ReferenceSort mergeSortOfAll{"mergeSort",
+                                   [](int* array, int count) { mergeSort(array, 0, count - 1); }};
+const ReferenceSort quickSortOfAll{"quickSort",
+                                   [](int* array, int count) { quickSort(array, 0, count - 1); }};
+const ReferenceSort bubbleSortOfAll{"bubbleSort",
+                                    [](int* array, int count) { bubbleSort(array, count - 1); }};
+
+std::vector<Pairing> pairings() {
+  std::vector<Pairing> all = {
+      {quickSortOfAll, standardSort, 1},
+      {mergeSortOfAll, standardStableSort, 1},
+      {bubbleSortOfAll, branchingBubble, 4},
+  };
+#if __has_include(<boost/sort/pdqsort/pdqsort.hpp>)
+  all.insert(all.begin() + 1, {quickSortOfAll, pdqsortBranchless, 1});
+  all.insert(all.end() - 1, {{mergeSortOfAll, spinsort, 1}, {mergeSortOfAll, flatStableSort, 1}});
+#endif
+#if defined(HAVE_VQSORT)
+  all.insert(all.begin() + 1, {quickSortOfAll, vqsort, 1});
+#endif
+  return all;
+}
+
+std::vector<int> randomValues(int least, int greatest, unsigned seed) {
+  std::mt19937 generator(seed);
+  std::uniform_int_distribution<int> distribution(least, greatest);
+  std::vector<int> values(elementCount);
+  for (int& value : values) {
+    value = distribution(generator);
+  }
+  return values;
+}
+
+// The time of one sort of a copy of input, in seconds; ends the program if it does not sort.
+double timeOf(const ReferenceSort& sort, const std::vector<int>& input) {
+  std::vector<int> values = input;
+  const auto start = std::chrono::steady_clock::now();
+  sort.sort(values.data(), elementCount);
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  if (!std::is_sorted(values.begin(), values.end())) {
+    std::fprintf(stderr, "sort-ratios: %s did not sort\n", sort.name);
+    std::exit(1);
+  }
+  return taken.count();
+}
+
+// The value at fraction `at` of the way through the sorted values.
+double quantile(std::vector<double> values, double at) {
+  std::sort(values.begin(), values.end());
+  return values[static_cast<std::size_t>(at * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+struct Input {
+  const char* name;
+  int least;
+  int greatest;
+};
+
+constexpr Input inputs[] = {{"random int32", INT_MIN, INT_MAX}, {"random 1..99", 1, 99}};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
+  std::printf("%d elements; median (quartiles) of the reference's time over ours, per round\n\n",
+              elementCount);
+  std::printf("| ours | reference | %s | %s |\n|---|---|---:|---:|\n", inputs[0].name,
+              inputs[1].name);
+  for (const Pairing& pairing : pairings()) {
+    std::printf("| `%s` | `%s`", pairing.ours.name, pairing.reference.name);
+    for (const Input& input : inputs) {
+      std::vector<double> ratios;
+      const int roundsHere = std::max(3, rounds / pairing.roundsDivisor);
+      for (int round = -1; round < roundsHere; ++round) {
+        const std::vector<int> values =
+            randomValues(input.least, input.greatest, static_cast<unsigned>(round + 2));
+        const bool oursFirst = round % 2 == 0;
+        const double first = timeOf(oursFirst ? pairing.ours : pairing.reference, values);
+        const double second = timeOf(oursFirst ? pairing.reference : pairing.ours, values);
+        if (round >= 0) {  // round -1 warms both up
+          ratios.push_back(oursFirst ? second / first : first / second);
+        }
+      }
+      std::printf(" | %.2f (%.2f-%.2f)", quantile(ratios, 0.5), quantile(ratios, 0.25),
+                  quantile(ratios, 0.75));
+      std::fflush(stdout);
+    }
+    std::printf(" |\n");
+  }
+  return 0;
+}
