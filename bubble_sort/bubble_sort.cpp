@@ -19,6 +19,8 @@ BubbleUpPass fastestBubbleUp() {
   if (__builtin_cpu_supports("avx2")) {
     return bubbleUpAvx2;
   }
+#elif defined(__aarch64__)
+  return bubbleUpNeon;
 #endif
   return bubbleUpScalar;
 }

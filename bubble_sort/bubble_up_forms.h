@@ -15,6 +15,9 @@ void bubbleUpScalar(int* array, int low, int high);
 void bubbleUpAvx2(int* array, int low, int high);
 // Sixteen positions at a time; needs AVX-512 Foundation.
 void bubbleUpAvx512(int* array, int low, int high);
+#elif defined(__aarch64__)
+// Four positions at a time, with NEON.
+void bubbleUpNeon(int* array, int low, int high);
 #endif
 
 // The form bubbleUp calls on this processor.

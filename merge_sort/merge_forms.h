@@ -13,6 +13,9 @@ void mergeScalar(int* array, int leftLow, int leftHigh, int rightLow, int rightH
 #if defined(__x86_64__)
 // By merging networks of eight plus eight elements; needs AVX2.
 void mergeAvx2(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh);
+#elif defined(__aarch64__)
+// By merging networks of four plus four elements, with NEON.
+void mergeNeon(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh);
 #endif
 
 // The form merge calls on this processor.

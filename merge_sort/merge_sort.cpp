@@ -15,6 +15,8 @@ MergeRoutine fastestMerge() {
   if (__builtin_cpu_supports("avx2")) {
     return mergeAvx2;
   }
+#elif defined(__aarch64__)
+  return mergeNeon;
 #endif
   return mergeScalar;
 }

@@ -8,8 +8,8 @@
 namespace {
 
 // The fastest form of split that this processor runs: blocks compared eight at a time where it
-// has AVX2 and BMI2, four at a time on any other x86-64 processor, one element at a time
-// elsewhere.
+// has AVX2 and BMI2, four at a time on any other x86-64 processor and on 64-bit ARM, one element
+// at a time elsewhere.
 SplitRoutine fastestSplit() {
 #if defined(__x86_64__)
   __builtin_cpu_init();
@@ -19,6 +19,8 @@ SplitRoutine fastestSplit() {
     return splitAvx2;
   }
   return splitSse2;
+#elif defined(__aarch64__)
+  return splitNeon;
 #else
   return splitScalar;
 #endif

@@ -14,6 +14,9 @@ int splitScalar(int* array, int low, int high);
 int splitSse2(int* array, int low, int high);
 // Blocks of 64 elements, compared eight at a time; needs AVX2, BMI1, BMI2 and LZCNT.
 int splitAvx2(int* array, int low, int high);
+#elif defined(__aarch64__)
+// Blocks of 64 elements, compared four at a time with NEON.
+int splitNeon(int* array, int low, int high);
 #endif
 
 // The form split calls on this processor.

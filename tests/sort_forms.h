@@ -62,6 +62,8 @@ inline std::vector<Form<BubbleUpPass>> bubbleUpForms() {
 #if defined(__x86_64__)
   forms.push_back({"Avx2", bubbleUpAvx2, avx2});
   forms.push_back({"Avx512", bubbleUpAvx512, avx512});
+#elif defined(__aarch64__)
+  forms.push_back({"Neon", bubbleUpNeon, anyProcessor});
 #endif
   return forms;
 }
@@ -76,6 +78,8 @@ inline BubbleUpPass expectedBubbleUp() {
   if (runsAvx2()) {
     return bubbleUpAvx2;
   }
+#elif defined(__aarch64__)
+  return bubbleUpNeon;
 #endif
   return bubbleUpScalar;
 }
@@ -85,6 +89,8 @@ inline std::vector<Form<SplitRoutine>> splitForms() {
 #if defined(__x86_64__)
   forms.push_back({"Sse2", splitSse2, anyProcessor});
   forms.push_back({"Avx2", splitAvx2, avx2WithBmi});
+#elif defined(__aarch64__)
+  forms.push_back({"Neon", splitNeon, anyProcessor});
 #endif
   return forms;
 }
@@ -93,6 +99,8 @@ inline std::vector<Form<SplitRoutine>> splitForms() {
 inline SplitRoutine expectedSplit() {
 #if defined(__x86_64__)
   return runsAvx2WithBmi() ? splitAvx2 : splitSse2;
+#elif defined(__aarch64__)
+  return splitNeon;
 #else
   return splitScalar;
 #endif
@@ -102,6 +110,8 @@ inline std::vector<Form<MergeRoutine>> mergeForms() {
   std::vector<Form<MergeRoutine>> forms = {{"Scalar", mergeScalar, anyProcessor}};
 #if defined(__x86_64__)
   forms.push_back({"Avx2", mergeAvx2, avx2});
+#elif defined(__aarch64__)
+  forms.push_back({"Neon", mergeNeon, anyProcessor});
 #endif
   return forms;
 }
@@ -110,6 +120,8 @@ inline std::vector<Form<MergeRoutine>> mergeForms() {
 inline MergeRoutine expectedMerge() {
 #if defined(__x86_64__)
   return runsAvx2() ? mergeAvx2 : mergeScalar;
+#elif defined(__aarch64__)
+  return mergeNeon;
 #else
   return mergeScalar;
 #endif

@@ -1,0 +1,71 @@
+// split by blocks, comparing four elements at a time with NEON, which every 64-bit ARM processor
+// has.
+#include "split_forms.h"
+
+#if defined(__aarch64__)
+
+#include <arm_neon.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "split_blocks.h"
+
+namespace {
+
+struct NeonCompare {
+  // Bit i set when elements[i] > pivot, for count elements, 0 < count <= 64: sixteen at a time
+  // while they remain, then four. Where fewer than four are left, the last four that end at
+  // count - 1 are compared instead, and only their new bits kept: the caller's range holds at
+  // least eight elements up to there.
+  static std::uint64_t greaterBits(const int* elements, std::ptrdiff_t count, int pivot) {
+    const int32x4_t pivots = vdupq_n_s32(pivot);
+    std::uint64_t bits = 0;
+    std::ptrdiff_t first = 0;
+    // Unrolled for a whole block at every optimisation level: at -O2, GCC would keep the loop.
+#pragma GCC unroll 4
+    for (; count - first >= 16; first += 16) {
+      bits |= greaterOfSixteen(elements + first, pivots) << first;
+    }
+    for (; count - first >= 4; first += 4) {
+      bits |= greaterOfFour(elements + first, pivots) << first;
+    }
+    if (first < count) {
+      const std::uint64_t lastFour = greaterOfFour(elements + count - 4, pivots);
+      bits |= count >= 4 ? lastFour << (count - 4) : lastFour >> (4 - count);
+    }
+    return bits;
+  }
+
+  static uint32x4_t greaterLanes(const int* elements, int32x4_t pivots) {
+    return vcgtq_s32(vld1q_s32(elements), pivots);
+  }
+
+  // The lanes' compares, weighted by their bits and added across.
+  static std::uint64_t greaterOfFour(const int* elements, int32x4_t pivots) {
+    const uint32x4_t weights = {1, 2, 4, 8};
+    return vaddvq_u32(vandq_u32(greaterLanes(elements, pivots), weights));
+  }
+
+  // The same for sixteen elements: the compares narrowed to bytes, then weighted and added
+  // across each eight.
+  static std::uint64_t greaterOfSixteen(const int* elements, int32x4_t pivots) {
+    const uint16x8_t lowWords = vcombine_u16(vmovn_u32(greaterLanes(elements, pivots)),
+                                             vmovn_u32(greaterLanes(elements + 4, pivots)));
+    const uint16x8_t highWords = vcombine_u16(vmovn_u32(greaterLanes(elements + 8, pivots)),
+                                              vmovn_u32(greaterLanes(elements + 12, pivots)));
+    const uint8x16_t bytes = vcombine_u8(vmovn_u16(lowWords), vmovn_u16(highWords));
+    const uint8x16_t weights = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+    const uint8x16_t weighted = vandq_u8(bytes, weights);
+    return vaddv_u8(vget_low_u8(weighted)) |
+           static_cast<std::uint64_t>(vaddv_u8(vget_high_u8(weighted))) << 8;
+  }
+};
+
+}  // namespace
+
+int splitNeon(int* array, int low, int high) {
+  return splitByBlocks<NeonCompare>(array, low, high);
+}
+
+#endif
