@@ -99,21 +99,27 @@ TEST(BubbleSortProgram, SortsTheSampleNumbersFile) {
   EXPECT_EQ(run.output, heading + listingOf(numbers));
 }
 
-// As for the other programs: every write failing, only the last, and only the full-buffer ones.
-TEST(BubbleSortProgram, FailsWhenAnyWriteOfTheListingFails) {
+class BubbleSortListingFaultTest : public ::testing::TestWithParam<OutputFault> {};
+
+// As for the other programs: each fault is a listing that did not arrive whole.
+TEST_P(BubbleSortListingFaultTest, FailsWhenTheListingCannotBeWritten) {
+  if (const char* reason = whyFaultCannotBeInjected(GetParam())) {
+    GTEST_SKIP() << reason;
+  }
   const ScratchDirectory folder;
   folder.writeFile("numbers.txt", "3, 2, 1, ");
   const std::size_t outputSize = (heading + std::string("1, 2, ") + repeated("3, ", 9998)).size();
-  const ProgramRun runs[] = {
-      runProgram(program, folder.path(), "/dev/full"),
-      runProgram(program, folder.path(), {}, OutputFault::LastWriteFails, outputSize),
-      runProgram(program, folder.path(), {}, OutputFault::FullBufferWritesFail),
-  };
-  for (const ProgramRun& run : runs) {
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.errors, "bubble-sort: could not write the listing to standard output\n");
+  const ProgramRun run = runProgram(program, folder.path(), {}, GetParam(), outputSize);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errors, "bubble-sort: could not write the listing to standard output\n");
+  if (GetParam() == OutputFault::LastWriteFails) {
+    EXPECT_EQ(run.output.size(), outputSize - 1);
   }
-  EXPECT_EQ(runs[1].output.size(), outputSize - 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, BubbleSortListingFaultTest, ::testing::ValuesIn(listingFaults),
+                         [](const ::testing::TestParamInfo<OutputFault>& testInfo) {
+                           return std::string(nameOf(testInfo.param));
+                         });
 
 }  // namespace

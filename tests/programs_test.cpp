@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "case_name.h"
@@ -56,13 +57,17 @@ void PrintTo(const CompiledInProgram& program, std::ostream* out) {
   *out << program.name;
 }
 
+// What a complete run prints: the heading, then the data set sorted, as a listing.
+std::string expectedOutputOf(const CompiledInProgram& program) {
+  std::vector<int> sorted = program.dataSet;
+  std::sort(sorted.begin(), sorted.end());
+  return program.heading + listingOf(sorted);
+}
+
 class CompiledInProgramTest : public ::testing::TestWithParam<CompiledInProgram> {
  protected:
-  // What a complete run prints: the heading, then the data set sorted, as a listing.
   [[nodiscard]] static std::string expectedOutput() {
-    std::vector<int> sorted = GetParam().dataSet;
-    std::sort(sorted.begin(), sorted.end());
-    return GetParam().heading + listingOf(sorted);
+    return expectedOutputOf(GetParam());
   }
 };
 
@@ -102,25 +107,35 @@ TEST_P(CompiledInProgramTest, GivesIdenticalOutputOnASecondRun) {
   EXPECT_EQ(first.output, second.output);
 }
 
-// Every write failing (/dev/full), only the last, and only the full-buffer ones, which leave the
-// final flush succeeding: each is a listing that did not arrive whole.
-TEST_P(CompiledInProgramTest, FailsWhenAnyWriteOfTheListingFails) {
-  const std::size_t outputSize = expectedOutput().size();
-  const std::string message = std::filesystem::path(GetParam().path).filename().string() +
-                              ": could not write the listing to standard output\n";
-  const ProgramRun runs[] = {
-      runProgram(GetParam().path, {}, "/dev/full"),
-      runProgram(GetParam().path, {}, {}, OutputFault::LastWriteFails, outputSize),
-      runProgram(GetParam().path, {}, {}, OutputFault::FullBufferWritesFail),
-  };
-  for (const ProgramRun& run : runs) {
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.errors, message);
-  }
-  EXPECT_EQ(runs[1].output.size(), outputSize - 1);
-}
-
 INSTANTIATE_TEST_SUITE_P(Programs, CompiledInProgramTest, ::testing::ValuesIn(programs),
                          NameOfCase());
+
+using ProgramAndFault = std::tuple<CompiledInProgram, OutputFault>;
+
+class ListingFaultTest : public ::testing::TestWithParam<ProgramAndFault> {};
+
+// Each fault is a listing that did not arrive whole, which the program must report.
+TEST_P(ListingFaultTest, FailsWhenTheListingCannotBeWritten) {
+  const auto& [program, fault] = GetParam();
+  if (const char* reason = whyFaultCannotBeInjected(fault)) {
+    GTEST_SKIP() << reason;
+  }
+  const std::size_t outputSize = expectedOutputOf(program).size();
+  const ProgramRun run = runProgram(program.path, {}, {}, fault, outputSize);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errors, std::filesystem::path(program.path).filename().string() +
+                            ": could not write the listing to standard output\n");
+  if (fault == OutputFault::LastWriteFails) {
+    EXPECT_EQ(run.output.size(), outputSize - 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ListingFaultTest,
+                         ::testing::Combine(::testing::ValuesIn(programs),
+                                            ::testing::ValuesIn(listingFaults)),
+                         [](const ::testing::TestParamInfo<ProgramAndFault>& testInfo) {
+                           return std::string(std::get<CompiledInProgram>(testInfo.param).name) +
+                                  "_" + nameOf(std::get<OutputFault>(testInfo.param));
+                         });
 
 }  // namespace
