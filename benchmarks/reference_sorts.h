@@ -3,13 +3,25 @@
 // The sorts that the benchmarks measure ours against, each sorting array[0..count-1]: the
 // standard library's, a textbook bubble sort that branches on each comparison, and, where they
 // are installed, the strongest sorts of their kinds in Boost.Sort and Highway.
+//
+// libstdc++ 12's std::stable_sort and Boost.Sort's spinsort call std::get_temporary_buffer, which
+// C++17 deprecated, inside their own headers, and clang 19 warns about those lines. Included before
+// any other header, as the benchmarks do, this keeps those lines of the libraries quiet while the
+// warning stays on for every line of ours.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+#endif
 #include <algorithm>
+#include <cstddef>
 #include <utility>
-
 #if __has_include(<boost/sort/pdqsort/pdqsort.hpp>)
 #include <boost/sort/flat_stable_sort/flat_stable_sort.hpp>
 #include <boost/sort/pdqsort/pdqsort.hpp>
 #include <boost/sort/spinsort/spinsort.hpp>
+#endif
+#if defined(__clang__)
+#pragma clang diagnostic pop
 #endif
 #if defined(HAVE_VQSORT)
 #include <hwy/contrib/sort/vqsort.h>

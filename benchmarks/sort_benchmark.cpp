@@ -5,6 +5,9 @@
 // inside the measured time, and copyInputOnly measures it alone on each input and size. The copy
 // is a plain loop, built so that it is not turned into a call to memmove: on some processors
 // glibc's memmove takes a slow path for blocks of a few KiB, which would swamp the small sorts.
+#include "reference_sorts.h"
+// reference_sorts.h comes before every other header, for the libraries' warnings (see there).
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,7 +20,6 @@
 #include "bubble_sort.h"
 #include "merge_sort.h"
 #include "quick_sort.h"
-#include "reference_sorts.h"
 
 namespace {
 
@@ -31,7 +33,9 @@ std::vector<ReferenceSort> sorts() {
       standardStableSort,
   };
 #if __has_include(<boost/sort/pdqsort/pdqsort.hpp>)
-  all.insert(all.end(), {pdqsortBranchless, spinsort, flatStableSort});
+  all.push_back(pdqsortBranchless);
+  all.push_back(spinsort);
+  all.push_back(flatStableSort);
 #endif
 #if defined(HAVE_VQSORT)
   all.push_back(vqsort);

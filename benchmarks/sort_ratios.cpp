@@ -3,6 +3,9 @@
 // times our sort and the reference on the same input, one after the other, in an order that
 // alternates from round to round; the ratio of each round is the reference's time over ours,
 // so above 1 means ours is faster. Usage: sort-ratios [rounds, default 31]
+#include "reference_sorts.h"
+// reference_sorts.h comes before every other header, for the libraries' warnings (see there).
+
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -14,7 +17,6 @@
 #include "bubble_sort.h"
 #include "merge_sort.h"
 #include "quick_sort.h"
-#include "reference_sorts.h"
 
 namespace {
 
@@ -34,18 +36,20 @@ const ReferenceSort bubbleSortOfAll{"bubbleSort",
                                     [](int* array, int count) { bubbleSort(array, count - 1); }};
 
 std::vector<Pairing> pairings() {
-  std::vector<Pairing> all = {
-      {quickSortOfAll, standardSort, 1},
-      {mergeSortOfAll, standardStableSort, 1},
-      {bubbleSortOfAll, branchingBubble, 4},
-  };
-#if __has_include(<boost/sort/pdqsort/pdqsort.hpp>)
-  all.insert(all.begin() + 1, {quickSortOfAll, pdqsortBranchless, 1});
-  all.insert(all.end() - 1, {{mergeSortOfAll, spinsort, 1}, {mergeSortOfAll, flatStableSort, 1}});
-#endif
+  std::vector<Pairing> all;
+  all.push_back({quickSortOfAll, standardSort, 1});
 #if defined(HAVE_VQSORT)
-  all.insert(all.begin() + 1, {quickSortOfAll, vqsort, 1});
+  all.push_back({quickSortOfAll, vqsort, 1});
 #endif
+#if __has_include(<boost/sort/pdqsort/pdqsort.hpp>)
+  all.push_back({quickSortOfAll, pdqsortBranchless, 1});
+#endif
+  all.push_back({mergeSortOfAll, standardStableSort, 1});
+#if __has_include(<boost/sort/pdqsort/pdqsort.hpp>)
+  all.push_back({mergeSortOfAll, spinsort, 1});
+  all.push_back({mergeSortOfAll, flatStableSort, 1});
+#endif
+  all.push_back({bubbleSortOfAll, branchingBubble, 4});
   return all;
 }
 
