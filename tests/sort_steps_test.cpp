@@ -1,6 +1,7 @@
 // The recorded steps of each sort end in the array the library's own sort leaves, and there are
 // as many as the algorithms take: high passes of bubbleSort, one merge for every range of two or
-// more elements, one split for every range of two or more elements that quick sort reaches.
+// more elements, one split for every range of two or more elements that quick sort reaches. The
+// comparisons recorded are those the textbook steps make.
 #include "sort_steps.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +38,25 @@ std::vector<int> shuffled(int count) {
 }
 
 // The ranges of two or more elements that quick sort reaches on values, counted with the
-// textbook split.
-int splitsOf(std::vector<int>& values, int low, int high) {
+// textbook split, which adds its comparisons to comparisons.
+int splitsOf(std::vector<int>& values, int low, int high, long long& comparisons) {
   if (low >= high) {
     return 0;
   }
-  const int pivotIndex = textbookSplit(values.data(), low, high);
-  return 1 + splitsOf(values, low, pivotIndex - 1) + splitsOf(values, pivotIndex + 1, high);
+  const int pivotIndex = textbookSplit(values.data(), low, high, &comparisons);
+  return 1 + splitsOf(values, low, pivotIndex - 1, comparisons) +
+         splitsOf(values, pivotIndex + 1, high, comparisons);
+}
+
+// The comparisons of the textbook merge sort of values.
+void countMerges(std::vector<int>& values, int low, int high, long long& comparisons) {
+  if (low >= high) {
+    return;
+  }
+  const int mid = (low + high) / 2;
+  countMerges(values, low, mid, comparisons);
+  countMerges(values, mid + 1, high, comparisons);
+  textbookMerge(values.data(), low, mid, high, &comparisons);
 }
 
 std::vector<int> randomSorted() {
@@ -65,6 +78,12 @@ TEST_P(SortStepsTest, BubbleSortTakesHighPasses) {
   ASSERT_EQ(record.rows.size(), GetParam().values.size());  // the input and high passes
   EXPECT_EQ(record.rows.front(), GetParam().values);
   EXPECT_EQ(record.rows.back(), sorted);
+  long long comparisons = 0;
+  std::vector<int> textbook = GetParam().values;
+  for (int pass = 0; pass < lastIndexOf(textbook); ++pass) {
+    textbookBubbleUp(textbook.data(), pass, lastIndexOf(textbook), &comparisons);
+  }
+  EXPECT_EQ(record.comparisons, comparisons);
 }
 
 TEST_P(SortStepsTest, MergeSortMergesEveryRangeOfTwoOrMore) {
@@ -75,16 +94,22 @@ TEST_P(SortStepsTest, MergeSortMergesEveryRangeOfTwoOrMore) {
   ASSERT_EQ(record.rows.size(), GetParam().values.size());
   EXPECT_EQ(record.rows.front(), GetParam().values);
   EXPECT_EQ(record.rows.back(), sorted);
+  long long comparisons = 0;
+  std::vector<int> textbook = GetParam().values;
+  countMerges(textbook, 0, lastIndexOf(textbook), comparisons);
+  EXPECT_EQ(record.comparisons, comparisons);
 }
 
 TEST_P(SortStepsTest, QuickSortSplitsEveryRangeItReaches) {
   std::vector<int> sorted = GetParam().values;
   quickSort(sorted.data(), 0, lastIndexOf(sorted));
   std::vector<int> textbook = GetParam().values;
-  const int splits = splitsOf(textbook, 0, lastIndexOf(textbook));
+  long long comparisons = 0;
+  const int splits = splitsOf(textbook, 0, lastIndexOf(textbook), comparisons);
   const StepRecord record = recordQuickSort(GetParam().values);
   ASSERT_EQ(record.rows.size(), static_cast<std::size_t>(splits) + 1);
   ASSERT_EQ(record.pivotIndices.size(), static_cast<std::size_t>(splits));
+  EXPECT_EQ(record.comparisons, comparisons);
   EXPECT_EQ(record.rows.front(), GetParam().values);
   EXPECT_EQ(record.rows.back(), sorted);
   // A pivot's place after its split is its place in the sorted array.

@@ -2,12 +2,16 @@
 
 // The plain, one-element-at-a-time forms of the sorts' steps, written as the algorithms describe
 // them. The library's fast forms must leave exactly the array these leave, after every call.
+// Given a counter, each adds to it the comparisons of elements it makes.
 #include <utility>
 #include <vector>
 
 // One sinking pass over array[low..high]: each pair whose later element is strictly less swaps.
-inline void textbookBubbleUp(int* array, int low, int high) {
+inline void textbookBubbleUp(int* array, int low, int high, long long* comparisons = nullptr) {
+  long long ignored = 0;
+  long long& compared = comparisons != nullptr ? *comparisons : ignored;
   for (int j = high; j > low; --j) {
+    ++compared;
     if (array[j] < array[j - 1]) {
       std::swap(array[j], array[j - 1]);
     }
@@ -16,11 +20,15 @@ inline void textbookBubbleUp(int* array, int low, int high) {
 
 // Merges the sorted runs array[leftLow..leftHigh] and array[leftHigh+1..rightHigh], taking the
 // left element only when it is strictly less.
-inline void textbookMerge(int* array, int leftLow, int leftHigh, int rightHigh) {
+inline void textbookMerge(int* array, int leftLow, int leftHigh, int rightHigh,
+                          long long* comparisons = nullptr) {
+  long long ignored = 0;
+  long long& compared = comparisons != nullptr ? *comparisons : ignored;
   std::vector<int> merged;
   int left = leftLow;
   int right = leftHigh + 1;
   while (left <= leftHigh && right <= rightHigh) {
+    ++compared;
     if (array[left] < array[right]) {
       merged.push_back(array[left++]);
     } else {
@@ -40,17 +48,20 @@ inline void textbookMerge(int* array, int leftLow, int leftHigh, int rightHigh) 
 
 // Partitions array[low..high], low < high, around array[low] with the two scans, one element at
 // a time, and returns the pivot's final index.
-inline int textbookSplit(int* array, int low, int high) {
+inline int textbookSplit(int* array, int low, int high, long long* comparisons = nullptr) {
+  long long ignored = 0;
+  long long& compared = comparisons != nullptr ? *comparisons : ignored;
   const int pivot = array[low];
+  const auto atMostPivot = [&](int position) { return ++compared, array[position] <= pivot; };
   int left = low;
   int right = high + 1;
   while (true) {
     do {
       ++left;
-    } while (left <= high && array[left] <= pivot);
+    } while (left <= high && atMostPivot(left));
     do {
       --right;
-    } while (array[right] > pivot);
+    } while (!atMostPivot(right));
     if (left >= right) {
       break;
     }

@@ -25,10 +25,11 @@ steps() { echo $(($(wc -l <"$data/$1.dat") - 1)); }
 bubbleSteps=$(steps bubble)
 mergeSteps=$(steps merge)
 quickSteps=$(steps quick)
+read -r bubbleComparisons mergeComparisons quickComparisons <"$data/comparisons.dat"
 
 gnuplot <<GNUPLOT
 # Drawn at the width the README shows it, so that nothing is scaled down there.
-set terminal pngcairo size 960,480 font "sans,10" background "white"
+set terminal pngcairo size 960,560 font "sans,10" background "white"
 set output "$picture"
 # viridis, from dark blue (small values) to yellow (large ones)
 set palette defined (0 "#440154", 1 "#482878", 2 "#3e4989", 3 "#31688e", 4 "#26828e", \
@@ -38,21 +39,22 @@ unset colorbox
 set xrange [-0.5:149.5]
 set xtics 0,50,149
 set xlabel "position in the array"
-set multiplot layout 1,3 title "Every step of three sorts on the same 150 shuffled values (colour: the value, dark small, yellow large)" \
+# Half a row of margin above the first row and below the last keeps the frame off them.
+set multiplot layout 1,3 title "Every step of three sorts on the same 150 shuffled values (colour: the value, dark small, yellow large; red: each pivot's place)" \
   margins 0.07,0.98,0.13,0.86 spacing 0.045,0
 
-set title "bubbleSort: $bubbleSteps passes"
+set title "bubbleSort: $bubbleSteps passes, $bubbleComparisons comparisons"
 set ylabel "step"
-set yrange [$bubbleSteps + 0.5:-0.5]
+set yrange [$bubbleSteps + 1:-1]
 plot "$data/bubble.dat" matrix with image notitle
 
-set title "mergeSort: $mergeSteps merges"
+set title "mergeSort: $mergeSteps merges, $mergeComparisons comparisons"
 unset ylabel
-set yrange [$mergeSteps + 0.5:-0.5]
+set yrange [$mergeSteps + 1:-1]
 plot "$data/merge.dat" matrix with image notitle
 
-set title "quickSort: $quickSteps splits (red: each pivot's place)"
-set yrange [$quickSteps + 0.5:-0.5]
+set title "quickSort: $quickSteps splits, $quickComparisons comparisons"
+set yrange [$quickSteps + 1:-1]
 plot "$data/quick.dat" matrix with image notitle, \
   "$data/quick_pivots.dat" using 1:2 with points pointtype 7 pointsize 0.4 \
   linecolor rgb "#e8112d" notitle

@@ -1,7 +1,8 @@
 // sort-steps: records every step of the three sorts on one shuffled array and writes them for
 // draw.sh to plot. Usage: sort-steps FOLDER. Writes FOLDER/bubble.dat, merge.dat and quick.dat
-// (one line per step, the first the input, each the array's values separated by blanks) and
-// FOLDER/quick_pivots.dat (for each split, the pivot's final position and the step's row).
+// (one line per step, the first the input, each the array's values separated by blanks),
+// FOLDER/quick_pivots.dat (for each split, the pivot's final position and the step's row) and
+// FOLDER/comparisons.dat (the comparisons of bubbleSort, mergeSort and quickSort, on one line).
 #include <cstdio>
 #include <random>
 #include <string>
@@ -52,6 +53,16 @@ bool writePivots(const std::string& path, const StepRecord& record) {
   return std::fclose(file) == 0;
 }
 
+bool writeComparisons(const std::string& path, const StepRecord& bubble, const StepRecord& merge,
+                      const StepRecord& quick) {
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (file == nullptr) {
+    return false;
+  }
+  std::fprintf(file, "%lld %lld %lld\n", bubble.comparisons, merge.comparisons, quick.comparisons);
+  return std::fclose(file) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,11 +72,13 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   const std::vector<int> values = shuffledValues();
+  const StepRecord bubble = recordBubbleSort(values);
+  const StepRecord merge = recordMergeSort(values);
   const StepRecord quick = recordQuickSort(values);
-  const bool written = writeRows(folder + "/bubble.dat", recordBubbleSort(values)) &&
-                       writeRows(folder + "/merge.dat", recordMergeSort(values)) &&
-                       writeRows(folder + "/quick.dat", quick) &&
-                       writePivots(folder + "/quick_pivots.dat", quick);
+  const bool written =
+      writeRows(folder + "/bubble.dat", bubble) && writeRows(folder + "/merge.dat", merge) &&
+      writeRows(folder + "/quick.dat", quick) && writePivots(folder + "/quick_pivots.dat", quick) &&
+      writeComparisons(folder + "/comparisons.dat", bubble, merge, quick);
   if (!written) {
     std::fprintf(stderr, "sort-steps: could not write the steps into %s\n", folder.c_str());
     return 1;
