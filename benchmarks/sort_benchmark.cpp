@@ -1,10 +1,11 @@
 // The three sorts side by side with the reference sorts of reference_sorts.h, on the same inputs
 // and sizes, each fitted to the complexity class it is expected to have.
 //
-// Every iteration first copies the unsorted input over the array being sorted; that copy is
-// inside the measured time, and copyInputOnly measures it alone on each input and size. The copy
-// is a plain loop, built so that it is not turned into a call to memmove: on some processors
-// glibc's memmove takes a slow path for blocks of a few KiB, which would swamp the small sorts.
+// Every iteration first copies an unsorted input over the array being sorted, the next of a few
+// in turn; that copy is inside the measured time, and copyInputOnly measures it alone on each input
+// and size. The copy is a plain loop, built so that it is not turned into a call to memmove: on
+// some processors glibc's memmove takes a slow path for blocks of a few KiB, which would swamp the
+// small sorts.
 #include "reference_sorts.h"
 // reference_sorts.h comes before every other header, for the libraries' warnings (see there).
 
@@ -44,13 +45,15 @@ std::vector<ReferenceSort> sorts() {
   return all;
 }
 
+// An input kind: make(count, seed) gives count values, different ones for different seeds where
+// the kind is random.
 struct Input {
   const char* name;
-  std::vector<int> (*make)(int count);
+  std::vector<int> (*make)(int count, unsigned seed);
 };
 
-std::vector<int> randomValues(int count, int least, int greatest) {
-  std::mt19937 generator(static_cast<unsigned>(count));
+std::vector<int> randomValues(int count, int least, int greatest, unsigned seed) {
+  std::mt19937 generator(seed);
   std::uniform_int_distribution<int> distribution(least, greatest);
   std::vector<int> values(static_cast<std::size_t>(count));
   for (int& value : values) {
@@ -59,7 +62,7 @@ std::vector<int> randomValues(int count, int least, int greatest) {
   return values;
 }
 
-std::vector<int> ascending(int count) {
+std::vector<int> ascending(int count, unsigned /*seed*/) {
   std::vector<int> values(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     values[static_cast<std::size_t>(i)] = i;
@@ -68,16 +71,18 @@ std::vector<int> ascending(int count) {
 }
 
 const Input inputs[] = {
-    {"random1to99", [](int count) { return randomValues(count, 1, 99); }},
-    {"randomInt32", [](int count) { return randomValues(count, INT_MIN, INT_MAX); }},
+    {"random1to99", [](int count, unsigned seed) { return randomValues(count, 1, 99, seed); }},
+    {"randomInt32",
+     [](int count, unsigned seed) { return randomValues(count, INT_MIN, INT_MAX, seed); }},
     {"sorted", ascending},
     {"reversed",
-     [](int count) {
-       std::vector<int> values = ascending(count);
+     [](int count, unsigned seed) {
+       std::vector<int> values = ascending(count, seed);
        std::reverse(values.begin(), values.end());
        return values;
      }},
-    {"allEqual", [](int count) { return std::vector<int>(static_cast<std::size_t>(count), 42); }},
+    {"allEqual",
+     [](int count, unsigned) { return std::vector<int>(static_cast<std::size_t>(count), 42); }},
 };
 
 void restore(int* values, const int* unsorted, int count) {
@@ -86,13 +91,22 @@ void restore(int* values, const int* unsorted, int count) {
   }
 }
 
+// The iterations sort these many inputs of each kind in turn: repeating one random input would
+// let the processor's branch predictor learn its branches, which flatters the sorts that branch.
+constexpr unsigned inputsInTurn = 32;
+
 void measure(benchmark::State& state, const ReferenceSort& sort, const Input& input) {
   const int count = static_cast<int>(state.range(0));
-  const std::vector<int> unsorted = input.make(count);
-  std::vector<int> values(unsorted.size());
+  std::vector<std::vector<int>> unsorted;
+  for (unsigned seed = 1; seed <= inputsInTurn; ++seed) {
+    unsorted.push_back(input.make(count, seed));
+  }
+  std::vector<int> values(static_cast<std::size_t>(count));
+  std::size_t next = 0;
   // The loop variable only counts the iterations.
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    restore(values.data(), unsorted.data(), count);
+    restore(values.data(), unsorted[next].data(), count);
+    next = (next + 1) % inputsInTurn;
     sort.sort(values.data(), count);
     benchmark::DoNotOptimize(values.data());
     benchmark::ClobberMemory();
