@@ -87,12 +87,13 @@ int main(int argc, char** argv) {
     std::fputs("usage: count-instructions bubbleUp|merge|split FORM|none COUNT\n", stderr);
     return 2;
   }
-  const int count = std::atoi(argv[3]);
+  const long count = std::strtol(argv[3], nullptr, 10);
   if (count < 1 || count > mergeCapacity) {
     std::fputs("count-instructions: COUNT must lie in 1..10000\n", stderr);
     return 2;
   }
   std::vector<int> values(static_cast<std::size_t>(count));
+  const int last = static_cast<int>(count) - 1;
   std::mt19937 generator(1);
   std::uniform_int_distribution<int> distribution(1, 99);
   for (int& value : values) {
@@ -104,17 +105,17 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (std::strcmp(routine, "bubbleUp") == 0 && find(bubbleUps, form) != nullptr) {
-    for (int pass = 0; pass < count - 1; ++pass) {
-      find(bubbleUps, form)(values.data(), pass, count - 1);
+    for (int pass = 0; pass < last; ++pass) {
+      find(bubbleUps, form)(values.data(), pass, last);
     }
   } else if (std::strcmp(routine, "merge") == 0 && find(merges, form) != nullptr) {
-    mergeSortWith(find(merges, form), values.data(), 0, count - 1);
+    mergeSortWith(find(merges, form), values.data(), 0, last);
   } else if (std::strcmp(routine, "split") == 0 && find(splits, form) != nullptr) {
-    quickSortWith(find(splits, form), values.data(), 0, count - 1);
+    quickSortWith(find(splits, form), values.data(), 0, last);
   } else {
     std::fprintf(stderr, "count-instructions: no form %s of %s here\n", form, routine);
     return 2;
   }
-  std::printf("%d\n", values[static_cast<std::size_t>(count / 2)]);
+  std::printf("%d\n", values[static_cast<std::size_t>(last / 2)]);
   return 0;
 }

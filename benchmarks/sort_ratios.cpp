@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -79,7 +80,7 @@ double timeOf(const ReferenceSort& sort, const std::vector<int>& input) {
 // The value at fraction `at` of the way through the sorted values.
 double quantile(std::vector<double> values, double at) {
   std::sort(values.begin(), values.end());
-  return values[static_cast<std::size_t>(at * static_cast<double>(values.size() - 1) + 0.5)];
+  return values[static_cast<std::size_t>(std::lround(at * static_cast<double>(values.size() - 1)))];
 }
 
 struct Input {
@@ -93,7 +94,8 @@ constexpr Input inputs[] = {{"random int32", INT_MIN, INT_MAX}, {"random 1..99",
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
+  const int rounds =
+      argc > 1 ? static_cast<int>(std::max(1L, std::strtol(argv[1], nullptr, 10))) : 31;
   std::printf("%d elements; median (quartiles) of the reference's time over ours, per round\n\n",
               elementCount);
   std::printf("| ours | reference | %s | %s |\n|---|---|---:|---:|\n", inputs[0].name,

@@ -122,6 +122,7 @@ ProgramRun runProgram(const std::string& program, const std::string& workingDire
   std::vector<std::string> words = emulatorWords();
   words.push_back(std::filesystem::absolute(program).string());
   std::vector<char*> command;
+  command.reserve(words.size() + 1);
   for (std::string& word : words) {
     command.push_back(word.data());
   }

@@ -8,10 +8,13 @@
 
 // One sinking pass over array[low..high]: each pair whose later element is strictly less swaps.
 inline void textbookBubbleUp(int* array, int low, int high, long long* comparisons = nullptr) {
-  long long ignored = 0;
-  long long& compared = comparisons != nullptr ? *comparisons : ignored;
+  const auto compare = [comparisons] {
+    if (comparisons != nullptr) {
+      ++*comparisons;
+    }
+  };
   for (int j = high; j > low; --j) {
-    ++compared;
+    compare();
     if (array[j] < array[j - 1]) {
       std::swap(array[j], array[j - 1]);
     }
@@ -22,13 +25,16 @@ inline void textbookBubbleUp(int* array, int low, int high, long long* compariso
 // left element only when it is strictly less.
 inline void textbookMerge(int* array, int leftLow, int leftHigh, int rightHigh,
                           long long* comparisons = nullptr) {
-  long long ignored = 0;
-  long long& compared = comparisons != nullptr ? *comparisons : ignored;
+  const auto compare = [comparisons] {
+    if (comparisons != nullptr) {
+      ++*comparisons;
+    }
+  };
   std::vector<int> merged;
   int left = leftLow;
   int right = leftHigh + 1;
   while (left <= leftHigh && right <= rightHigh) {
-    ++compared;
+    compare();
     if (array[left] < array[right]) {
       merged.push_back(array[left++]);
     } else {
@@ -49,10 +55,13 @@ inline void textbookMerge(int* array, int leftLow, int leftHigh, int rightHigh,
 // Partitions array[low..high], low < high, around array[low] with the two scans, one element at
 // a time, and returns the pivot's final index.
 inline int textbookSplit(int* array, int low, int high, long long* comparisons = nullptr) {
-  long long ignored = 0;
-  long long& compared = comparisons != nullptr ? *comparisons : ignored;
+  const auto compare = [comparisons] {
+    if (comparisons != nullptr) {
+      ++*comparisons;
+    }
+  };
   const int pivot = array[low];
-  const auto atMostPivot = [&](int position) { return ++compared, array[position] <= pivot; };
+  const auto atMostPivot = [&](int position) { return compare(), array[position] <= pivot; };
   int left = low;
   int right = high + 1;
   while (true) {
