@@ -176,24 +176,6 @@ __attribute__((target("avx2"))) void mergeWithinEight(const int* left, int leftC
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out + leftCount + rightCount - 4), lastOut);
 }
 
-// How many of the first `taken` elements that the textbook steps take from the runs
-// left[0..leftCount-1] and right[0..rightCount-1] come from the left run: the least count such
-// that the left element after them is not less than the right element before the rest.
-std::ptrdiff_t leftTaken(const int* left, std::ptrdiff_t leftCount, const int* right,
-                         std::ptrdiff_t rightCount, std::ptrdiff_t taken) {
-  std::ptrdiff_t least = taken > rightCount ? taken - rightCount : 0;
-  std::ptrdiff_t most = taken < leftCount ? taken : leftCount;
-  while (least < most) {
-    const std::ptrdiff_t middle = least + (most - least) / 2;
-    if (right[taken - middle - 1] <= left[middle]) {
-      most = middle;
-    } else {
-      least = middle + 1;
-    }
-  }
-  return least;
-}
-
 // Which of the merges in registers takes runs of these lengths: the one of the least width that
 // each run fits and both together fill, or none.
 enum class RegisterWidth { None, Four, Eight, Sixteen };

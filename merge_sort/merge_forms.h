@@ -27,3 +27,10 @@ MergeRoutine chosenMerge();
 // ends with it.
 void mergeRestInto(int* out, const int* left, const int* leftEnd, const int* right,
                    const int* rightEnd);
+
+// How many of the first `taken` elements that the textbook steps take from the runs
+// left[0..leftCount-1] and right[0..rightCount-1] come from the left run: the least count such
+// that the left element after them is not less than the right element before the rest. The
+// vector forms go on from there by the textbook steps.
+std::ptrdiff_t leftTaken(const int* left, std::ptrdiff_t leftCount, const int* right,
+                         std::ptrdiff_t rightCount, std::ptrdiff_t taken);

@@ -127,23 +127,6 @@ RegisterWidth registerWidthFor(int leftCount, int rightCount) {
   return fit(2 * lanes) ? RegisterWidth::Eight : RegisterWidth::None;
 }
 
-// How many of the first `taken` elements that the textbook steps take from the runs
-// left[0..leftCount-1] and right[0..rightCount-1] come from the left run (see mergeAvx2).
-std::ptrdiff_t leftTaken(const int* left, std::ptrdiff_t leftCount, const int* right,
-                         std::ptrdiff_t rightCount, std::ptrdiff_t taken) {
-  std::ptrdiff_t least = taken > rightCount ? taken - rightCount : 0;
-  std::ptrdiff_t most = taken < leftCount ? taken : leftCount;
-  while (least < most) {
-    const std::ptrdiff_t middle = least + (most - least) / 2;
-    if (right[taken - middle - 1] <= left[middle]) {
-      most = middle;
-    } else {
-      least = middle + 1;
-    }
-  }
-  return least;
-}
-
 // Merges the runs into out, elsewhere than the runs: in registers where they fit, else by the
 // textbook steps. The left run ends where the right run starts in the array.
 void mergeRestOfRuns(const int* left, int leftCount, const int* right, int rightCount, int* out) {

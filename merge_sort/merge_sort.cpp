@@ -127,3 +127,19 @@ void mergeRestInto(int* out, const int* left, const int* leftEnd, const int* rig
     *out++ = *right++;
   }
 }
+
+std::ptrdiff_t leftTaken(const int* left, std::ptrdiff_t leftCount, const int* right,
+                         std::ptrdiff_t rightCount, std::ptrdiff_t taken) {
+  // Invariant: the count lies in least..most.
+  std::ptrdiff_t least = taken > rightCount ? taken - rightCount : 0;
+  std::ptrdiff_t most = taken < leftCount ? taken : leftCount;
+  while (least < most) {
+    const std::ptrdiff_t middle = least + (most - least) / 2;
+    if (right[taken - middle - 1] <= left[middle]) {
+      most = middle;
+    } else {
+      least = middle + 1;
+    }
+  }
+  return least;
+}

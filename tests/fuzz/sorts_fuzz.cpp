@@ -65,44 +65,21 @@ void checkSorts(const std::vector<int>& values, int low, int high) {
   require(bubbled == expected);
 }
 
-// Every form of bubbleUp that this processor runs, and bubbleUp itself.
-std::vector<BubbleUpPass> runnableBubbleUps() {
-  std::vector<BubbleUpPass> passes = {bubbleUp};
-  for (const auto& form : bubbleUpForms()) {
+// Every form of a routine that this processor runs, and the routine itself.
+template <typename Routine>
+std::vector<Routine> runnable(Routine routine, const std::vector<Form<Routine>>& forms) {
+  std::vector<Routine> routines = {routine};
+  for (const auto& form : forms) {
     if (form.needs.runsHere()) {
-      passes.push_back(form.routine);
+      routines.push_back(form.routine);
     }
   }
-  return passes;
+  return routines;
 }
 
-const std::vector<BubbleUpPass> bubbleUps = runnableBubbleUps();
-
-// Every form of split that this processor runs, and split itself.
-std::vector<SplitRoutine> runnableSplits() {
-  std::vector<SplitRoutine> splits = {split};
-  for (const auto& form : splitForms()) {
-    if (form.needs.runsHere()) {
-      splits.push_back(form.routine);
-    }
-  }
-  return splits;
-}
-
-const std::vector<SplitRoutine> splits = runnableSplits();
-
-// Every form of merge that this processor runs, and merge itself.
-std::vector<MergeRoutine> runnableMerges() {
-  std::vector<MergeRoutine> merges = {merge};
-  for (const auto& form : mergeForms()) {
-    if (form.needs.runsHere()) {
-      merges.push_back(form.routine);
-    }
-  }
-  return merges;
-}
-
-const std::vector<MergeRoutine> merges = runnableMerges();
+const std::vector<BubbleUpPass> bubbleUps = runnable<BubbleUpPass>(bubbleUp, bubbleUpForms());
+const std::vector<SplitRoutine> splits = runnable<SplitRoutine>(split, splitForms());
+const std::vector<MergeRoutine> merges = runnable<MergeRoutine>(merge, mergeForms());
 
 // Runs each step on array[low..high] and its textbook form on a copy; merge takes mid.
 void checkSteps(const std::vector<int>& values, int low, int mid, int high) {
