@@ -176,39 +176,22 @@ __attribute__((target("avx2"))) void mergeWithinEight(const int* left, int leftC
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out + leftCount + rightCount - 4), lastOut);
 }
 
-// Which of the merges in registers takes runs of these lengths: the one of the least width that
-// each run fits and both together fill, or none.
-enum class RegisterWidth { None, Four, Eight, Sixteen };
-
-RegisterWidth registerWidthFor(int leftCount, int rightCount) {
-  const auto fit = [leftCount, rightCount](int width) {
-    return leftCount <= width && rightCount <= width && leftCount + rightCount >= width;
-  };
-  if (fit(lanes / 2)) {
-    return RegisterWidth::Four;
-  }
-  if (fit(lanes)) {
-    return RegisterWidth::Eight;
-  }
-  return fit(2 * lanes) ? RegisterWidth::Sixteen : RegisterWidth::None;
-}
-
 // Merges the runs left[0..leftCount-1] and right[0..rightCount-1] into out, elsewhere than the
 // runs: in registers where they fit, else by the textbook steps. The left run ends where the
 // right run starts in the array.
 __attribute__((target("avx2"))) void mergeRestOfRuns(const int* left, int leftCount,
                                                      const int* right, int rightCount, int* out) {
-  switch (registerWidthFor(leftCount, rightCount)) {
-    case RegisterWidth::Four:
+  switch (registerWidthFor(leftCount, rightCount, 2 * lanes)) {
+    case 4:
       mergeWithinEight(left, leftCount, right, rightCount, out);
       break;
-    case RegisterWidth::Eight:
+    case 8:
       mergeWithinSixteen(left, leftCount, right, rightCount, out);
       break;
-    case RegisterWidth::Sixteen:
+    case 16:
       mergeWithinThirtyTwo(left, leftCount, right, rightCount, out);
       break;
-    case RegisterWidth::None:
+    default:
       mergeRestInto(out, left, left + leftCount, right, right + rightCount);
   }
 }
@@ -265,17 +248,17 @@ void mergeAvx2(int* array, int leftLow, int leftHigh, int rightLow, int rightHig
   const int rightCount = rightHigh - rightLow + 1;
   int* const left = array + leftLow;
   int* const right = array + rightLow;
-  switch (registerWidthFor(leftCount, rightCount)) {
-    case RegisterWidth::Four:
+  switch (registerWidthFor(leftCount, rightCount, 2 * lanes)) {
+    case 4:
       mergeWithinEight(left, leftCount, right, rightCount, left);
       return;
-    case RegisterWidth::Eight:
+    case 8:
       mergeWithinSixteen(left, leftCount, right, rightCount, left);
       return;
-    case RegisterWidth::Sixteen:
+    case 16:
       mergeWithinThirtyTwo(left, leftCount, right, rightCount, left);
       return;
-    case RegisterWidth::None:
+    default:
       if (leftCount >= lanes && rightCount >= lanes) {
         mergeLongRuns(array, leftLow, leftHigh, rightLow, rightHigh);
       } else {

@@ -34,3 +34,14 @@ void mergeRestInto(int* out, const int* left, const int* leftEnd, const int* rig
 // vector forms go on from there by the textbook steps.
 std::ptrdiff_t leftTaken(const int* left, std::ptrdiff_t leftCount, const int* right,
                          std::ptrdiff_t rightCount, std::ptrdiff_t taken);
+
+// Which width of merge in registers, of four, eight, sixteen and so on up to widest, takes runs of
+// these lengths: the least that each run fits and both together fill, or 0 where none does.
+inline int registerWidthFor(int leftCount, int rightCount, int widest) {
+  for (int width = 4; width <= widest; width *= 2) {
+    if (leftCount <= width && rightCount <= width && leftCount + rightCount >= width) {
+      return width;
+    }
+  }
+  return 0;
+}

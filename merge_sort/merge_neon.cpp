@@ -113,31 +113,17 @@ void mergeWithinSixteen(const int* left, int leftCount, const int* right, int ri
   vst1q_s32(lastOut + lanes, last1);
 }
 
-enum class RegisterWidth { None, Four, Eight };
-
-// Which of the merges in registers takes runs of these lengths: the one of the least width that
-// each run fits and both together fill, or none.
-RegisterWidth registerWidthFor(int leftCount, int rightCount) {
-  const auto fit = [leftCount, rightCount](int width) {
-    return leftCount <= width && rightCount <= width && leftCount + rightCount >= width;
-  };
-  if (fit(lanes)) {
-    return RegisterWidth::Four;
-  }
-  return fit(2 * lanes) ? RegisterWidth::Eight : RegisterWidth::None;
-}
-
 // Merges the runs into out, elsewhere than the runs: in registers where they fit, else by the
 // textbook steps. The left run ends where the right run starts in the array.
 void mergeRestOfRuns(const int* left, int leftCount, const int* right, int rightCount, int* out) {
-  switch (registerWidthFor(leftCount, rightCount)) {
-    case RegisterWidth::Four:
+  switch (registerWidthFor(leftCount, rightCount, 2 * lanes)) {
+    case 4:
       mergeWithinEight(left, leftCount, right, rightCount, out);
       break;
-    case RegisterWidth::Eight:
+    case 8:
       mergeWithinSixteen(left, leftCount, right, rightCount, out);
       break;
-    case RegisterWidth::None:
+    default:
       mergeRestInto(out, left, left + leftCount, right, right + rightCount);
   }
 }
@@ -189,14 +175,14 @@ void mergeNeon(int* array, int leftLow, int leftHigh, int rightLow, int rightHig
   const int rightCount = rightHigh - rightLow + 1;
   int* const left = array + leftLow;
   int* const right = array + rightLow;
-  switch (registerWidthFor(leftCount, rightCount)) {
-    case RegisterWidth::Four:
+  switch (registerWidthFor(leftCount, rightCount, 2 * lanes)) {
+    case 4:
       mergeWithinEight(left, leftCount, right, rightCount, left);
       return;
-    case RegisterWidth::Eight:
+    case 8:
       mergeWithinSixteen(left, leftCount, right, rightCount, left);
       return;
-    case RegisterWidth::None:
+    default:
       if (leftCount >= lanes && rightCount >= lanes) {
         mergeLongRuns(array, leftLow, leftHigh, rightLow, rightHigh);
       } else {
