@@ -176,23 +176,23 @@ __attribute__((target("avx2"))) void mergeWithinEight(const int* left, int leftC
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out + leftCount + rightCount - 4), lastOut);
 }
 
-// Merges the runs left[0..leftCount-1] and right[0..rightCount-1] into out, elsewhere than the
-// runs: in registers where they fit, else by the textbook steps. The left run ends where the
-// right run starts in the array.
-__attribute__((target("avx2"))) void mergeRestOfRuns(const int* left, int leftCount,
-                                                     const int* right, int rightCount, int* out) {
+// Merges the runs left[0..leftCount-1] and right[0..rightCount-1] in registers, putting them
+// out from out on (which may be where the left run starts), where they fit; returns whether they
+// did. The left run ends where the right run starts in the array.
+__attribute__((target("avx2"))) bool mergeInRegisters(const int* left, int leftCount,
+                                                      const int* right, int rightCount, int* out) {
   switch (registerWidthFor(leftCount, rightCount, 2 * lanes)) {
     case 4:
       mergeWithinEight(left, leftCount, right, rightCount, out);
-      break;
+      return true;
     case 8:
       mergeWithinSixteen(left, leftCount, right, rightCount, out);
-      break;
+      return true;
     case 16:
       mergeWithinThirtyTwo(left, leftCount, right, rightCount, out);
-      break;
+      return true;
     default:
-      mergeRestInto(out, left, left + leftCount, right, right + rightCount);
+      return false;
   }
 }
 
@@ -232,8 +232,13 @@ __attribute__((target("avx2"))) void mergeLongRuns(int* array, int leftLow, int 
   const auto taken = static_cast<int>(out - (scratch + leftLow));
   const auto fromLeft =
       static_cast<int>(leftTaken(array + leftLow, leftCount, array + rightLow, rightCount, taken));
-  mergeRestOfRuns(array + leftLow + fromLeft, leftCount - fromLeft,
-                  array + rightLow + taken - fromLeft, rightCount - (taken - fromLeft), out);
+  const int* const leftRest = array + leftLow + fromLeft;
+  const int* const rightRest = array + rightLow + taken - fromLeft;
+  const int leftRestCount = leftCount - fromLeft;
+  const int rightRestCount = rightCount - (taken - fromLeft);
+  if (!mergeInRegisters(leftRest, leftRestCount, rightRest, rightRestCount, out)) {
+    mergeRestInto(out, leftRest, leftRest + leftRestCount, rightRest, rightRest + rightRestCount);
+  }
   // Eight at a time, the last eight ending at rightHigh; at -O2, GCC would copy one at a time.
   for (std::ptrdiff_t first = leftLow; first < rightHigh - (lanes - 1); first += lanes) {
     store(array + first, load(scratch + first));
@@ -248,22 +253,13 @@ void mergeAvx2(int* array, int leftLow, int leftHigh, int rightLow, int rightHig
   const int rightCount = rightHigh - rightLow + 1;
   int* const left = array + leftLow;
   int* const right = array + rightLow;
-  switch (registerWidthFor(leftCount, rightCount, 2 * lanes)) {
-    case 4:
-      mergeWithinEight(left, leftCount, right, rightCount, left);
-      return;
-    case 8:
-      mergeWithinSixteen(left, leftCount, right, rightCount, left);
-      return;
-    case 16:
-      mergeWithinThirtyTwo(left, leftCount, right, rightCount, left);
-      return;
-    default:
-      if (leftCount >= lanes && rightCount >= lanes) {
-        mergeLongRuns(array, leftLow, leftHigh, rightLow, rightHigh);
-      } else {
-        mergeScalar(array, leftLow, leftHigh, rightLow, rightHigh);
-      }
+  if (mergeInRegisters(left, leftCount, right, rightCount, left)) {
+    return;
+  }
+  if (leftCount >= lanes && rightCount >= lanes) {
+    mergeLongRuns(array, leftLow, leftHigh, rightLow, rightHigh);
+  } else {
+    mergeScalar(array, leftLow, leftHigh, rightLow, rightHigh);
   }
 }
 
