@@ -1,18 +1,29 @@
-// sort-steps: records every step of the three sorts on one shuffled array and writes them for
-// draw.sh to plot. Usage: sort-steps FOLDER. Writes FOLDER/bubble.dat, merge.dat and quick.dat
-// (one line per step, the first the input, each the array's values separated by blanks),
-// FOLDER/quick_pivots.dat (for each split, the pivot's final position and the step's row) and
-// FOLDER/comparisons.dat (the comparisons of bubbleSort, mergeSort and quickSort, on one line).
+// sort-steps: records every step of the three sorts on one array and writes them for draw.sh to
+// plot, or for the race page's tests to compare with. Usage:
+//   sort-steps FOLDER                    150 shuffled values, the README's picture
+//   sort-steps FOLDER KIND COUNT SEED    an input of the race page: KIND is random,
+//                                        nearly-sorted, reversed, few-distinct or all-equal
+// Writes FOLDER/bubble.dat, merge.dat and quick.dat (one line per step, the first the input, each
+// the array's values separated by blanks), FOLDER/quick_pivots.dat (for each split, the pivot's
+// final position and the step's row) and FOLDER/comparisons.dat (the comparisons of bubbleSort,
+// mergeSort and quickSort, on one line). Every row is kept until the end, so COUNT is at most
+// 2000.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "race_inputs.h"
 #include "sort_steps.h"
 
 namespace {
 
 constexpr int valueCount = 150;
+// Bubble sort's rows of 2000 elements take 16 MB; ten times as many would take a hundred times
+// that.
+constexpr int largestRecorded = 2000;
 
 // The values 1 to valueCount in an order fixed by the seed, so every run draws the same picture.
 std::vector<int> shuffledValues() {
@@ -63,15 +74,45 @@ bool writeComparisons(const std::string& path, const StepRecord& bubble, const S
   return std::fclose(file) == 0;
 }
 
+// The input the arguments after FOLDER name, or nothing (with a message) when they name none.
+std::vector<int> namedInput(int argc, char** argv) {
+  for (int kind = 0; kind < inputKindCount; ++kind) {
+    if (argc == 5 && std::strcmp(argv[2], inputKindName(static_cast<InputKind>(kind))) == 0) {
+      const long count = std::strtol(argv[3], nullptr, 10);
+      const long seed = std::strtol(argv[4], nullptr, 10);
+      if (count < 1 || count > largestRecorded || seed < 0 || seed > UINT32_MAX) {
+        std::fprintf(stderr, "sort-steps: COUNT must lie in 1..%d and SEED in 0..%u\n",
+                     largestRecorded, UINT32_MAX);
+        return {};
+      }
+      std::vector<int> values(raceCapacity);
+      values.resize(
+          static_cast<std::size_t>(makeInput(static_cast<InputKind>(kind), static_cast<int>(count),
+                                             static_cast<std::uint32_t>(seed), values.data())));
+      if (values.size() > largestRecorded) {
+        std::fprintf(stderr, "sort-steps: %s holds more than %d values\n", argv[2],
+                     largestRecorded);
+        return {};
+      }
+      return values;
+    }
+  }
+  std::fputs("usage: sort-steps FOLDER [KIND COUNT SEED]\n", stderr);
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: sort-steps FOLDER\n", stderr);
+  if (argc < 2) {
+    std::fputs("usage: sort-steps FOLDER [KIND COUNT SEED]\n", stderr);
     return 2;
   }
   const std::string folder = argv[1];
-  const std::vector<int> values = shuffledValues();
+  const std::vector<int> values = argc == 2 ? shuffledValues() : namedInput(argc, argv);
+  if (values.empty()) {
+    return 2;
+  }
   const StepRecord bubble = recordBubbleSort(values);
   const StepRecord merge = recordMergeSort(values);
   const StepRecord quick = recordQuickSort(values);
