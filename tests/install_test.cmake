@@ -1,5 +1,6 @@
 # Installs the build in BUILD_DIR into a fresh PREFIX and checks that every file a user needs
-# is where it belongs. Run by CTest as: cmake -DBUILD_DIR=... -DPREFIX=... -P install_test.cmake
+# is where it belongs, race.html too where RACE_PAGE says it was built. Run by CTest as:
+# cmake -DBUILD_DIR=... -DPREFIX=... [-DRACE_PAGE=ON] -P install_test.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE status OUTPUT_QUIET)
@@ -21,7 +22,11 @@ foreach(program IN LISTS programs)
   endif()
 endforeach()
 set(doc ${PREFIX}/share/doc/comparison-sorts)
-foreach(file README.md docs/performance.md examples/numbers.txt copyright changelog.gz)
+set(docs README.md docs/performance.md examples/numbers.txt copyright changelog.gz)
+if(RACE_PAGE)
+  list(APPEND docs race.html)
+endif()
+foreach(file IN LISTS docs)
   if(NOT EXISTS ${doc}/${file})
     message(FATAL_ERROR "the install has no share/doc/comparison-sorts/${file}")
   endif()

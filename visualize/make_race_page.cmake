@@ -1,0 +1,35 @@
+# Makes race.html, a page that needs nothing beside it: race.html.in with the style, the script,
+# the WebAssembly module (as hexadecimal), the sample numbers file, and the source of each sort
+# and of its step's textbook form, as they stand in the project, put in its place.
+# Usage: cmake -DSOURCE_DIR=<project> -DMODULE=<race-module.wasm> -DPAGE=<race.html> -P make_race_page.cmake
+
+# The text of the function in `file` that starts with the line `opening` and ends at the first
+# line holding only "}", escaped for HTML.
+function(read_function file opening result)
+  file(READ ${SOURCE_DIR}/${file} text)
+  string(FIND "${text}" "${opening}" start)
+  if(start EQUAL -1)
+    message(FATAL_ERROR "make_race_page: no '${opening}' in ${file}")
+  endif()
+  string(SUBSTRING "${text}" ${start} -1 text)
+  string(FIND "${text}" "\n}\n" end)
+  math(EXPR end "${end} + 2")
+  string(SUBSTRING "${text}" 0 ${end} text)
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+read_function(bubble_sort/bubble_sort.cpp "void bubbleSort(" BUBBLE_SORT_SOURCE)
+read_function(merge_sort/merge_sort.cpp "void mergeSort(" MERGE_SORT_SOURCE)
+read_function(quick_sort/quick_sort.cpp "void quickSort(" QUICK_SORT_SOURCE)
+read_function(tests/textbook_forms.h "inline void textbookBubbleUp(" BUBBLE_STEP_SOURCE)
+read_function(tests/textbook_forms.h "inline void textbookMerge(" MERGE_STEP_SOURCE)
+read_function(tests/textbook_forms.h "inline int textbookSplit(" QUICK_STEP_SOURCE)
+
+file(READ ${SOURCE_DIR}/visualize/race.css RACE_STYLE)
+file(READ ${SOURCE_DIR}/visualize/race.js RACE_SCRIPT)
+file(READ ${SOURCE_DIR}/bubble_sort/numbers.txt SAMPLE_NUMBERS)
+file(READ ${MODULE} RACE_MODULE_HEX HEX)
+configure_file(${SOURCE_DIR}/visualize/race.html.in ${PAGE} @ONLY)

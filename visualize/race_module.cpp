@@ -1,0 +1,149 @@
+// The race page's WebAssembly module: the three sorts' steppers over one shared input, and the
+// numbers-file reader of bubble-sort, behind a few exported functions. Sorts are numbered 0
+// (bubbleSort), 1 (mergeSort) and 2 (quickSort); a call with any other number does nothing and
+// returns 0.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "numbers_file.h"
+#include "race_driver.h"
+
+namespace {
+
+SortStepper steppers[3];
+int input[raceCapacity];
+int inputCount = 1;
+
+// A numbers file up to this size is read whole; the page reads no more of a larger one.
+constexpr int textCapacity = 16 << 20;
+char text[textCapacity];
+
+constexpr RaceSort sortOf[] = {RaceSort::bubble, RaceSort::merge, RaceSort::quick};
+
+SortStepper* stepperOf(int sort) {
+  return sort >= 0 && sort < 3 ? &steppers[sort] : nullptr;
+}
+
+// What the page reads after every step: see raceState.
+std::int32_t state[8];
+
+}  // namespace
+
+extern "C" {
+
+[[clang::export_name("raceMakeInput")]] int raceMakeInput(int kind, int count, std::uint32_t seed) {
+  if (kind < 0 || kind >= inputKindCount) {
+    return 0;
+  }
+  inputCount =
+      makeInput(static_cast<InputKind>(kind), std::clamp(count, 1, raceCapacity), seed, input);
+  return inputCount;
+}
+
+[[clang::export_name("raceTextBuffer")]] char* raceTextBuffer() {
+  return text;
+}
+
+[[clang::export_name("raceTextCapacity")]] int raceTextCapacity() {
+  return textCapacity;
+}
+
+// Reads the first length bytes of the text buffer as bubble-sort reads numbers.txt, into all
+// raceCapacity slots of the input; returns 0 where bubble-sort would say "Can't open file.".
+[[clang::export_name("raceReadText")]] int raceReadText(int length) {
+  inputCount = raceCapacity;
+  if (length <= 0) {
+    // An empty file holds no number: every slot gets the reader's 0. A memory stream cannot be
+    // empty.
+    std::fill(input, input + raceCapacity, 0);
+    return 1;
+  }
+  std::FILE* file = fmemopen(text, static_cast<std::size_t>(std::min(length, textCapacity)), "r");
+  const bool read = file != nullptr && readNumbers(file, input, raceCapacity);
+  if (file != nullptr) {
+    std::fclose(file);
+  }
+  return read ? 1 : 0;
+}
+
+[[clang::export_name("raceInput")]] const int* raceInput() {
+  return input;
+}
+
+[[clang::export_name("raceInputCount")]] int raceInputCount() {
+  return inputCount;
+}
+
+// Starts all three sorts on the input.
+[[clang::export_name("raceStart")]] void raceStart() {
+  for (int sort = 0; sort < 3; ++sort) {
+    startSort(steppers[sort], sortOf[sort], input, inputCount);
+  }
+}
+
+[[clang::export_name("raceStep")]] int raceStep(int sort) {
+  SortStepper* stepper = stepperOf(sort);
+  return stepper != nullptr && takeStep(*stepper) ? 1 : 0;
+}
+
+[[clang::export_name("raceComparison")]] int raceComparison(int sort) {
+  SortStepper* stepper = stepperOf(sort);
+  return stepper != nullptr && takeComparison(*stepper) ? 1 : 0;
+}
+
+// Starts the sort again and takes it to where it had taken steps whole steps and then
+// comparisons comparisons in all, the last ones one at a time.
+[[clang::export_name("raceReplay")]] void raceReplay(int sort, double steps, double comparisons) {
+  SortStepper* stepper = stepperOf(sort);
+  if (stepper == nullptr) {
+    return;
+  }
+  startSort(*stepper, sortOf[sort], input, inputCount);
+  while (static_cast<double>(stepper->steps) < steps && takeStep(*stepper)) {
+  }
+  while (static_cast<double>(stepper->comparisons) < comparisons && takeComparison(*stepper)) {
+  }
+}
+
+[[clang::export_name("raceSteps")]] double raceSteps(int sort) {
+  const SortStepper* stepper = stepperOf(sort);
+  return stepper != nullptr ? static_cast<double>(stepper->steps) : 0;
+}
+
+[[clang::export_name("raceComparisons")]] double raceComparisons(int sort) {
+  const SortStepper* stepper = stepperOf(sort);
+  return stepper != nullptr ? static_cast<double>(stepper->comparisons) : 0;
+}
+
+[[clang::export_name("raceView")]] const int* raceView(int sort) {
+  const SortStepper* stepper = stepperOf(sort);
+  return stepper != nullptr ? stepper->view : nullptr;
+}
+
+[[clang::export_name("racePlaced")]] const unsigned char* racePlaced(int sort) {
+  const SortStepper* stepper = stepperOf(sort);
+  return stepper != nullptr ? stepper->placed : nullptr;
+}
+
+// Eight numbers about the sort's last step or comparison: the touched range's low and high, the
+// split's pivot index, the two compared positions of the view (each -1 where there is none),
+// whether a step is part taken by comparisons, whether the sort is finished, and whether the
+// last comparison was the right scan's.
+[[clang::export_name("raceState")]] const std::int32_t* raceState(int sort) {
+  SortStepper* stepper = stepperOf(sort);
+  if (stepper == nullptr) {
+    return nullptr;
+  }
+  state[0] = stepper->touchedLow;
+  state[1] = stepper->touchedHigh;
+  state[2] = stepper->pivotIndex;
+  state[3] = stepper->comparedFirst;
+  state[4] = stepper->comparedSecond;
+  state[5] = stepper->fine.active ? 1 : 0;
+  state[6] = isFinished(*stepper) ? 1 : 0;
+  state[7] = stepper->fine.rightScanCompared ? 1 : 0;
+  return state;
+}
+
+}  // extern "C"

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Records the README's animation of a race by comparisons on 150 random values, and its still
+# frame of the race page, from the race.html of a build. Needs Chromium, the browser tests'
+# packages (npm ci --prefix tests/browser) and img2webp (Debian packages chromium, webp). Usage: visualize/record_race.sh [build folder, default build/default
+# [output folder, default BUILD/visualize]]; the README's pictures are refreshed on purpose by
+# naming visualize/ as the output folder.
+set -euo pipefail
+build=${1:-build/default}
+out=${2:-$build/visualize}
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in img2webp node; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "record_race.sh: $tool is missing (Debian packages webp, nodejs)" >&2
+    exit 1
+  fi
+done
+chromium=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
+if [ -z "$chromium" ]; then
+  echo "record_race.sh: Chromium is missing (Debian package chromium), or name it in CHROMIUM" >&2
+  exit 1
+fi
+if [ ! -f "$build/race.html" ]; then
+  echo "record_race.sh: $build/race.html is missing; build it with: cmake --workflow --preset default" >&2
+  exit 1
+fi
+if [ ! -d "$here/../tests/browser/node_modules/puppeteer-core" ]; then
+  echo "record_race.sh: the browser tests' packages are missing; install them with: npm ci --prefix tests/browser" >&2
+  exit 1
+fi
+
+frames=$(mktemp -d)
+trap 'rm -rf "$frames"' EXIT
+mkdir -p "$out"
+# The script imports puppeteer-core from the browser tests' packages.
+cp "$here/record_race.mjs" "$here/../tests/browser/.record_race.mjs"
+trap 'rm -rf "$frames" "$here/../tests/browser/.record_race.mjs"' EXIT
+CHROMIUM=$chromium node "$here/../tests/browser/.record_race.mjs" "$build/race.html" "$frames" \
+  "$out/race_page.png"
+# Each frame for as long as its ticks take (delays.txt, in milliseconds, the last held for three
+# seconds), as a lossless animated WebP.
+arguments=()
+while read -r frame delay; do
+  arguments+=(-d "$delay" "$frame")
+done < <(paste -d ' ' <(ls "$frames"/frame-*.png) "$frames/delays.txt")
+img2webp -loop 0 -lossless -min_size "${arguments[@]}" -o "$out/race.webp" >/dev/null
+echo "animation written to $out/race.webp ($(du -k "$out/race.webp" | cut -f1) KB), still frame to $out/race_page.png" >&2
