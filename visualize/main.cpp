@@ -78,11 +78,12 @@ bool writeComparisons(const std::string& path, const StepRecord& bubble, const S
 std::vector<int> namedInput(int argc, char** argv) {
   for (int kind = 0; kind < inputKindCount; ++kind) {
     if (argc == 5 && std::strcmp(argv[2], inputKindName(static_cast<InputKind>(kind))) == 0) {
-      const long count = std::strtol(argv[3], nullptr, 10);
-      const long seed = std::strtol(argv[4], nullptr, 10);
-      if (count < 1 || count > largestRecorded || seed < 0 || seed > UINT32_MAX) {
-        std::fprintf(stderr, "sort-steps: COUNT must lie in 1..%d and SEED in 0..%u\n",
-                     largestRecorded, UINT32_MAX);
+      const long long count = std::strtoll(argv[3], nullptr, 10);
+      const long long seed = std::strtoll(argv[4], nullptr, 10);
+      constexpr long long largestSeed = UINT32_MAX;
+      if (count < 1 || count > largestRecorded || seed < 0 || seed > largestSeed) {
+        std::fprintf(stderr, "sort-steps: COUNT must lie in 1..%d and SEED in 0..%lld\n",
+                     largestRecorded, largestSeed);
         return {};
       }
       std::vector<int> values(raceCapacity);
