@@ -87,7 +87,9 @@ async function panelOf(page, sort) {
   const root = `#panel-${sort}`;
   const opened = await page.$eval(`${root} details`, (details) => details.open);
   if (!opened) {
+    // The listing is filled when the details open, in a task of its own.
     await page.click(`${root} summary`);
+    await page.waitForFunction((panel) => document.querySelector(`${panel} .listing`).textContent !== "", {}, root);
   }
   return page.$eval(root, (panel) => ({
     steps: panel.querySelector(".steps").textContent,
@@ -277,10 +279,13 @@ describe("the controls", () => {
 
   test("space plays and pauses, and Tab reaches every control with a visible focus", async () => {
     const page = await open("#input=random&size=100&seed=5&speed=3");
+    const playShows = (text) => page.waitForFunction((label) => document.querySelector("#play").textContent === label, { timeout: 5000 }, text);
     await page.keyboard.press("Space");
-    assert.equal(await page.$eval("#play", (button) => button.textContent), "Pause");
+    await playShows("Pause");
+    await page.waitForFunction(() => document.querySelector("#panel-bubble .steps").textContent !== "0");
     await page.keyboard.press("Space");
-    assert.equal(await page.$eval("#play", (button) => button.textContent), "Play");
+    await playShows("Play");
+    await page.click("h1");
     const reached = [];
     for (let press = 0; press < 20; ++press) {
       await page.keyboard.press("Tab");
