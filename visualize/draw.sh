@@ -36,25 +36,29 @@ set palette defined (0 "#440154", 1 "#482878", 2 "#3e4989", 3 "#31688e", 4 "#268
   5 "#1f9e89", 6 "#35b779", 7 "#6dcd59", 8 "#b4de2c", 9 "#fde725")
 set cbrange [1:150]
 unset colorbox
+set cbtics (1, 50, 100, 150) scale 0.5
+set cblabel "value" offset -0.5,0
 set xrange [-0.5:149.5]
 set xtics 0,50,149
 set xlabel "position in the array"
 # Half a row of margin above the first row and below the last keeps the frame off them.
 set multiplot layout 1,3 title "Every step of three sorts on the same 150 shuffled values (colour: the value, dark small, yellow large; red: each pivot's place)" \
-  margins 0.07,0.98,0.13,0.86 spacing 0.045,0
+  margins 0.07,0.92,0.13,0.86 spacing 0.045,0
 
-set title "bubbleSort: $bubbleSteps passes, $bubbleComparisons comparisons"
+set title "bubbleSort: $bubbleSteps passes, $bubbleComparisons comparisons" font ",9"
 set ylabel "step"
 set yrange [$bubbleSteps + 1:-1]
 plot "$data/bubble.dat" matrix with image notitle
 
-set title "mergeSort: $mergeSteps merges, $mergeComparisons comparisons"
+set title "mergeSort: $mergeSteps merges, $mergeComparisons comparisons" font ",9"
 unset ylabel
 set yrange [$mergeSteps + 1:-1]
 plot "$data/merge.dat" matrix with image notitle
 
-set title "quickSort: $quickSteps splits, $quickComparisons comparisons"
+set title "quickSort: $quickSteps splits, $quickComparisons comparisons" font ",9"
 set yrange [$quickSteps + 1:-1]
+# The colour key, beside the last panel.
+set colorbox vertical user origin 0.935,0.25 size 0.012,0.5
 plot "$data/quick.dat" matrix with image notitle, \
   "$data/quick_pivots.dat" using 1:2 with points pointtype 7 pointsize 0.4 \
   linecolor rgb "#e8112d" notitle
