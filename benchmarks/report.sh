@@ -3,11 +3,15 @@
 # chart (time against size, log-log, one line per sort, on values from 1 to 99). Each cell gives
 # the median time for 10000 elements and the complexity class the sort was fitted to, with the
 # fit's relative RMS error. Needs jq and gnuplot (Debian packages jq, gnuplot-nox).
-# Usage: benchmarks/report.sh [results.json [chart.svg]]. The chart goes into the build folder
-# unless told otherwise; the one in docs/ is refreshed on purpose by naming docs/chart.svg.
+# Usage: benchmarks/report.sh [results.json [chart.svg [machine]]]. The chart goes into the build
+# folder unless told otherwise (benchmarks/publish.sh puts it into docs/); its title names the
+# machine (by default this one's processor), the date of the results and the commit.
 set -euo pipefail
 results=${1:-build/bench/benchmark.json}
 chart=${2:-build/bench/chart.svg}
+machine=${3:-$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo 2>/dev/null | head -n 1)}
+machine=${machine:-$(uname -m)}
+commit=$(git -C "$(dirname "$0")" rev-parse --short HEAD 2>/dev/null || echo "no commit")
 
 for tool in jq gnuplot; do
   if ! command -v "$tool" >/dev/null; then
@@ -77,12 +81,16 @@ for sort in "${sorts[@]}"; do
 done >"$data"
 charted=$(grep -c '^"' "$data")
 
-# Colours that stay apart for colour-blind readers too (Okabe and Ito's eight, and two of Tol's),
-# with a dash pattern and a point shape of its own for each line, and plain numbers on both axes.
+date=$(jq -r '.context.date[0:10]' "$results")
+title="Time to sort n random values from 1 to 99 ($machine, $date, commit $commit)"
+
+# Colours that stay apart for colour-blind readers too, no two of them neighbouring hues (from
+# Okabe and Ito's eight and Tol's muted set), with a dash pattern and a point shape of its own for
+# each line, and plain numbers on both axes.
 gnuplot <<GNUPLOT
 set terminal svg size 880,640 dynamic noenhanced font "sans,13" background "white"
 set output "$chart"
-set title "Time to sort n random values from 1 to 99"
+set title "$title" font ",12"
 set logscale xy
 set xlabel "n (elements)"
 set ylabel "time per sort (µs)"
@@ -90,10 +98,12 @@ set format x "%.10g"
 set format y "%.10g"
 set grid
 set key below maxrows 3 width 2
-array colours[10] = ["#0072B2", "#D55E00", "#009E73", "#CC79A7", "#000000", "#E69F00", \
-  "#56B4E9", "#999999", "#882255", "#44AA99"]
+array colours[10] = ["#0072B2", "#D55E00", "#009E73", "#CC79A7", "#000000", "#56B4E9", \
+  "#999933", "#882255", "#44AA99", "#AA4499"]
 plot for [i=0:$((charted - 1))] "$data" index i using 1:2 with linespoints \
   linewidth 2 linecolor rgb colours[i % 10 + 1] dashtype i % 5 + 1 \
   pointtype i % 13 + 1 pointsize 0.9 title columnheader(1)
 GNUPLOT
+# gnuplot names every SVG "Gnuplot"; the chart's own title is the one a reader's tools show.
+sed -i "s|<title>Gnuplot</title>|<title>$title</title>|" "$chart"
 echo "chart written to $chart" >&2
