@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Measures this machine and puts what it measured on the performance page: runs the bench
+# workflow once (the benchmark, then the paired ratios, pinned to one CPU), and writes this
+# machine's section of docs/performance.md, between its two markers, with the machine, the commit
+# and the date in its heading, the table of ratios, the benchmark's table and its chart
+# (docs/results/<machine>.svg). Other machines' sections stay as they were measured.
+# Needs what the bench workflow needs, and jq and gnuplot (Debian packages jq, gnuplot-nox).
+# Usage: benchmarks/publish.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+page=docs/performance.md
+
+for tool in jq gnuplot; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "publish.sh: $tool is missing (Debian packages jq, gnuplot-nox)" >&2
+    exit 1
+  fi
+done
+
+cpu() { sed -n "s/^$1[[:space:]]*: //p" /proc/cpuinfo | head -n 1; }
+has() { grep -qw "$1" <(cpu flags) && echo yes || echo no; }
+vendor=$(cpu vendor_id)
+family=$(cpu 'cpu family')
+model=$(cpu model)
+# The processors this project has been measured on, by vendor, family and model.
+case "$vendor/$family/$model" in
+  AuthenticAMD/25/1) kind="Zen 3, Milan" ;;
+  AuthenticAMD/25/17) kind="Zen 4, Genoa" ;;
+  AuthenticAMD/26/*) kind="Zen 5" ;;
+  GenuineIntel/6/85) kind="Skylake-SP or Cascade Lake" ;;
+  GenuineIntel/6/106) kind="Ice Lake-SP" ;;
+  GenuineIntel/6/143) kind="Sapphire Rapids" ;;
+  GenuineIntel/6/207) kind="Emerald Rapids" ;;
+  *) kind="family $family, model $model" ;;
+esac
+name="$(cpu 'model name') ($kind)"
+slug=$(echo "$vendor-$family-$model" | tr '[:upper:]' '[:lower:]')
+vectors="AVX2: $(has avx2), AVX-512 F: $(has avx512f), AVX512-VBMI2: $(has avx512_vbmi2)"
+system=$(sed -n 's/^PRETTY_NAME="\(.*\)"/\1/p' /etc/os-release 2>/dev/null || uname -sr)
+compiler=$(c++ --version | head -n 1)
+commit=$(git rev-parse --short HEAD)
+git diff --quiet HEAD || commit="$commit with uncommitted changes"
+date=$(date -u +%Y-%m-%d)
+
+echo "publish.sh: measuring $name; the bench workflow takes several minutes" >&2
+run=$(cmake --workflow --preset bench 2>&1 | tee /dev/stderr)
+ratios=$(sed -n '/^[0-9]* elements; median/,$p' <<<"$run")
+pinned=$(grep -o 'Pinned to CPU [0-9]*' <<<"$run" || echo "Not pinned")
+mkdir -p docs/results
+table=$(benchmarks/report.sh build/bench/benchmark.json "docs/results/$slug.svg" "$name")
+# Instructions do not depend on the machine's load; they are counted where the tools are here.
+counts="Instructions were not counted here (they need valgrind, and for the ARM forms the aarch64
+test build: cmake --workflow --preset test-aarch64)."
+if command -v valgrind >/dev/null; then
+  counts="The whole processes, under callgrind, against printing alone (\`benchmarks/instruction_ratio.sh\`):
+
+\`\`\`
+$(benchmarks/instruction_ratio.sh build/bench)
+\`\`\`"
+  if [ -f build/test-aarch64/build.ninja ] && command -v qemu-aarch64 >/dev/null &&
+    cmake --build build/test-aarch64 --target count-instructions >/dev/null; then
+    counts+="
+
+The ARM forms under \`qemu-aarch64\`, on 1000 random values from 1 to 99, less the run without a
+sort (\`benchmarks/arm_instructions.sh\`; counts, not time, and the build of build/test-aarch64):
+
+\`\`\`
+$(benchmarks/arm_instructions.sh build/test-aarch64)
+\`\`\`"
+  fi
+fi
+
+section=$(cat <<SECTION
+<!-- results of $slug: made by benchmarks/publish.sh; everything up to the end marker is replaced -->
+### $name
+
+Measured on $date at commit $commit by \`benchmarks/publish.sh\`, in one run of the \`bench\`
+build: $(nproc) vCPUs; $vectors; $system; $compiler. ${pinned/Pinned/pinned}.
+
+The paired ratios, \`sort-ratios\` (the reference's time over ours; above 1, ours is faster):
+
+$ratios
+
+One run of the benchmark: the median time for 10000 elements, and the complexity class each
+case was fitted to over all six sizes, with the fit's relative RMS error.
+
+$table
+
+![Time against size, log-log, one line per sort, on random values from 1 to 99, on $name](results/$slug.svg)
+
+$counts
+<!-- end of results of $slug -->
+SECTION
+)
+
+# Replaces this machine's section, or adds it after the last one.
+start="<!-- results of $slug:"
+end="<!-- end of results of $slug -->"
+if grep -qF "$start" "$page"; then
+  SECTION="$section" START="$start" END="$end" perl -0pi -e \
+    's/\Q$ENV{START}\E.*?\Q$ENV{END}\E/$ENV{SECTION}/s' "$page"
+else
+  SECTION="$section" perl -0pi -e \
+    's/(<!-- more machines here -->)/$ENV{SECTION}\n\n$1/' "$page"
+fi
+echo "publish.sh: $page now holds the results of $name ($slug)" >&2
