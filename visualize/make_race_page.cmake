@@ -28,6 +28,22 @@ read_function(tests/textbook_forms.h "inline void textbookBubbleUp(" BUBBLE_STEP
 read_function(tests/textbook_forms.h "inline void textbookMerge(" MERGE_STEP_SOURCE)
 read_function(tests/textbook_forms.h "inline int textbookSplit(" QUICK_STEP_SOURCE)
 
+# The textbook forms count their comparisons for the tests; the page counts them itself, so the
+# counting is left out of what it shows: the counter parameter, the lambda that adds to it and
+# its calls.
+foreach(step BUBBLE_STEP_SOURCE MERGE_STEP_SOURCE QUICK_STEP_SOURCE)
+  set(text "${${step}}")
+  string(REGEX REPLACE ",[\n ]*long long\\* comparisons = nullptr\\)" ")" text "${text}")
+  string(REGEX REPLACE "\n *const auto compare = \\[comparisons\\] {\n[^\n]*\n[^\n]*\n[^\n]*\n *};" ""
+         text "${text}")
+  string(REGEX REPLACE "\n *compare\\(\\);" "" text "${text}")
+  string(REPLACE "compare(), " "" text "${text}")
+  if(text MATCHES "compar")
+    message(FATAL_ERROR "make_race_page: the counting in ${step} is no longer left out:\n${text}")
+  endif()
+  set(${step} "${text}")
+endforeach()
+
 file(READ ${SOURCE_DIR}/visualize/race.css RACE_STYLE)
 file(READ ${SOURCE_DIR}/visualize/race.js RACE_SCRIPT)
 file(READ ${SOURCE_DIR}/bubble_sort/numbers.txt SAMPLE_NUMBERS)

@@ -342,17 +342,14 @@
     const panel = panels[sort];
     const context = panel.canvas.getContext("2d");
     const { width, height } = panel.canvas;
-    context.fillStyle = "#ffffff";
-    context.fillRect(0, 0, width, height);
     const image = context.createImageData(width, panel.rows.length);
     panel.rows.forEach((row, y) => image.data.set(row.pixels.subarray(0, width * 4), y * width * 4));
-    // Once rows have been thinned out, they are stretched to fill the strip.
-    const shownHeight = panel.every > 1 ? stripRows : panel.rows.length;
+    // The rows so far are stretched to fill the strip: at the start, the input alone fills it.
     stripCanvas.width = width;
     stripCanvas.height = panel.rows.length;
     stripCanvas.getContext("2d").putImageData(image, 0, 0);
     context.imageSmoothingEnabled = false;
-    context.drawImage(stripCanvas, 0, 0, width, shownHeight);
+    context.drawImage(stripCanvas, 0, 0, width, stripRows);
     drawMarkers(context, sort, state, (index) => Math.floor((index * width) / race.count), width, height);
   }
 
