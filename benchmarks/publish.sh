@@ -39,7 +39,8 @@ vectors="AVX2: $(has avx2), AVX-512 F: $(has avx512f), AVX512-VBMI2: $(has avx51
 system=$(sed -n 's/^PRETTY_NAME="\(.*\)"/\1/p' /etc/os-release 2>/dev/null || uname -sr)
 compiler=$(c++ --version | head -n 1)
 commit=$(git rev-parse --short HEAD)
-git diff --quiet HEAD || commit="$commit with uncommitted changes"
+# The page and its charts are what this writes; any other change is named.
+git diff --quiet HEAD -- . ':!docs' || commit="$commit with uncommitted changes"
 date=$(date -u +%Y-%m-%d)
 
 echo "publish.sh: measuring $name; the bench workflow takes several minutes" >&2
@@ -47,7 +48,8 @@ run=$(cmake --workflow --preset bench 2>&1 | tee /dev/stderr)
 ratios=$(sed -n '/^[0-9]* elements; median/,$p' <<<"$run")
 pinned=$(grep -o 'Pinned to CPU [0-9]*' <<<"$run" || echo "Not pinned")
 mkdir -p docs/results
-table=$(benchmarks/report.sh build/bench/benchmark.json "docs/results/$slug.svg" "$name")
+table=$(benchmarks/report.sh build/bench/benchmark.json "docs/results/$slug.svg" \
+  "$name, $date, commit $commit")
 # Instructions do not depend on the machine's load; they are counted where the tools are here.
 counts="Instructions were not counted here (they need valgrind, and for the ARM forms the aarch64
 test build: cmake --workflow --preset test-aarch64)."
@@ -74,8 +76,11 @@ section=$(cat <<SECTION
 <!-- results of $slug: made by benchmarks/publish.sh; everything up to the end marker is replaced -->
 ### $name
 
-Measured on $date at commit $commit by \`benchmarks/publish.sh\`, in one run of the \`bench\`
-build: $(nproc) vCPUs; $vectors; $system; $compiler. ${pinned/Pinned/pinned}.
+Measured by \`benchmarks/publish.sh\`, in one run of the \`bench\` build:
+
+- the machine: $(nproc) vCPUs; $vectors;
+- the system: $system; $compiler;
+- the code: commit $commit, on $date; ${pinned/Pinned/pinned}.
 
 The paired ratios, \`sort-ratios\` (the reference's time over ours; above 1, ours is faster):
 

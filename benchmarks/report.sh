@@ -3,15 +3,13 @@
 # chart (time against size, log-log, one line per sort, on values from 1 to 99). Each cell gives
 # the median time for 10000 elements and the complexity class the sort was fitted to, with the
 # fit's relative RMS error. Needs jq and gnuplot (Debian packages jq, gnuplot-nox).
-# Usage: benchmarks/report.sh [results.json [chart.svg [machine]]]. The chart goes into the build
-# folder unless told otherwise (benchmarks/publish.sh puts it into docs/); its title names the
-# machine (by default this one's processor), the date of the results and the commit.
+# Usage: benchmarks/report.sh [results.json [chart.svg [where]]]. The chart goes into the build
+# folder unless told otherwise (benchmarks/publish.sh puts it into docs/); its title says where
+# the results come from: by default this machine's processor, the results' date and the commit
+# checked out.
 set -euo pipefail
 results=${1:-build/bench/benchmark.json}
 chart=${2:-build/bench/chart.svg}
-machine=${3:-$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo 2>/dev/null | head -n 1)}
-machine=${machine:-$(uname -m)}
-commit=$(git -C "$(dirname "$0")" rev-parse --short HEAD 2>/dev/null || echo "no commit")
 
 for tool in jq gnuplot; do
   if ! command -v "$tool" >/dev/null; then
@@ -81,8 +79,14 @@ for sort in "${sorts[@]}"; do
 done >"$data"
 charted=$(grep -c '^"' "$data")
 
-date=$(jq -r '.context.date[0:10]' "$results")
-title="Time to sort n random values from 1 to 99 ($machine, $date, commit $commit)"
+if [ -n "${3:-}" ]; then
+  where=$3
+else
+  machine=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo 2>/dev/null | head -n 1)
+  commit=$(git -C "$(dirname "$0")" rev-parse --short HEAD 2>/dev/null || echo "no commit")
+  where="${machine:-$(uname -m)}, $(jq -r '.context.date[0:10]' "$results"), commit $commit"
+fi
+title="Time to sort n random values from 1 to 99 ($where)"
 
 # Colours that stay apart for colour-blind readers too, no two of them neighbouring hues (from
 # Okabe and Ito's eight and Tol's muted set), with a dash pattern and a point shape of its own for

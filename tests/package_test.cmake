@@ -18,7 +18,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "dpkg-deb -c failed with ${status}")
 endif()
 set(expected)
-foreach(file README.md docs/performance.md docs/chart.svg visualize/sort_steps.png
+foreach(file README.md docs/performance.md visualize/sort_steps.png
     examples/numbers.txt copyright changelog.gz)
   list(APPEND expected ./usr/share/doc/comparison-sorts/${file})
 endforeach()
