@@ -249,6 +249,9 @@ __attribute__((target("avx2"))) void mergeLongRuns(int* array, int leftLow, int 
 }  // namespace
 
 void mergeAvx2(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
+  if (eitherRunEmpty(leftLow, leftHigh, rightLow, rightHigh)) {
+    return;
+  }
   const int leftCount = leftHigh - leftLow + 1;
   const int rightCount = rightHigh - rightLow + 1;
   int* const left = array + leftLow;

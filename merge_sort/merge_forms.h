@@ -21,6 +21,12 @@ void mergeNeon(int* array, int leftLow, int leftHigh, int rightLow, int rightHig
 // The form merge calls on this processor.
 MergeRoutine chosenMerge();
 
+// Whether one of the runs is empty, so that the other is the merge already: every form then
+// leaves the array as it is.
+inline bool eitherRunEmpty(int leftLow, int leftHigh, int rightLow, int rightHigh) {
+  return leftHigh < leftLow || rightHigh < rightLow;
+}
+
 // Takes the textbook steps of a merge from the position they have reached, putting out from
 // `out` on what is left of the runs, left .. leftEnd - 1 and right .. rightEnd - 1. The left run
 // ends where the right run starts in the array (it may read a step ahead into it); every form

@@ -177,6 +177,9 @@ void mergeLongRuns(int* array, int leftLow, int leftHigh, int rightLow, int righ
 }  // namespace
 
 void mergeNeon(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
+  if (eitherRunEmpty(leftLow, leftHigh, rightLow, rightHigh)) {
+    return;
+  }
   const int leftCount = leftHigh - leftLow + 1;
   const int rightCount = rightHigh - rightLow + 1;
   int* const left = array + leftLow;

@@ -58,6 +58,9 @@ void mergeSort(int* array, int low, int high) {
 }
 
 void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
+  if (eitherRunEmpty(leftLow, leftHigh, rightLow, rightHigh)) {
+    return;
+  }
   if (rightHigh - leftLow < 3) {
     mergeInRegisters(array, leftLow, leftHigh, rightHigh);
     return;

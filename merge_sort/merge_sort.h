@@ -9,5 +9,5 @@ void mergeSort(int* array, int low, int high);
 
 // Merges the sorted runs array[leftLow..leftHigh] and array[rightLow..rightHigh], where
 // rightLow == leftHigh + 1, into one sorted run array[leftLow..rightHigh]. On equal elements the
-// right run's element is taken first.
+// right run's element is taken first. Either run may be empty; the array is then left as it is.
 void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh);

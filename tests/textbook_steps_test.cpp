@@ -21,6 +21,12 @@
 #include "sort_forms.h"
 #include "textbook_forms.h"
 
+#if __has_include(<sys/mman.h>) && __has_include(<unistd.h>)
+#include <sys/mman.h>
+#include <unistd.h>
+#define HAS_PROTECTED_PAGES 1
+#endif
+
 namespace {
 
 // The kinds of values the steps are held to, each made from a seed.
@@ -113,27 +119,37 @@ void sortBothRuns(int* array, int low, int mid, int high) {
   std::sort(array + mid + 1, array + high + 1);
 }
 
-// Applies both forms of step to copies of values and expects the same array and result.
-void expectSameStep(const Step& step, const std::vector<int>& values, int low, int mid, int high) {
+// Applies both forms of step to copies of values and expects the same array and result. The
+// fast form works on a copy in `place`, room for values.size() ints, where one is given.
+void expectSameStep(const Step& step, const std::vector<int>& values, int low, int mid, int high,
+                    int* place = nullptr) {
   std::vector<int> fast = values;
   if (step.routine == Routine::Merge) {
     sortBothRuns(fast.data(), low, mid, high);
   }
   std::vector<int> textbook = fast;
-  const int fastResult = step.fast(fast.data(), low, mid, high);
+  int* fastArray = fast.data();
+  if (place != nullptr) {
+    std::copy(fast.begin(), fast.end(), place);
+    fastArray = place;
+  }
+  const int fastResult = step.fast(fastArray, low, mid, high);
+  fast.assign(fastArray, fastArray + fast.size());
   const int textbookResult = textbookStep(step.routine, textbook.data(), low, mid, high);
   ASSERT_EQ(fast, textbook) << "range " << low << ".." << high << ", mid " << mid;
   ASSERT_EQ(fastResult, textbookResult) << "range " << low << ".." << high << ", mid " << mid;
 }
 
-// Applies step to values[low..high] at every mid it takes (one, when it takes none).
-void expectSameStepAtEveryMid(const Step& step, const std::vector<int>& values, int low, int high) {
-  if (step.routine != Routine::BubbleUp && low >= high) {
+// Applies step to values[low..high] at every mid it takes (one, when it takes none); merge's
+// mids run from low - 1 to high, so that either run may be empty.
+void expectSameStepAtEveryMid(const Step& step, const std::vector<int>& values, int low, int high,
+                              int* place = nullptr) {
+  if (step.routine == Routine::Split && low >= high) {
     return;
   }
-  const int lastMid = step.routine == Routine::Merge ? high - 1 : low;
-  for (int mid = low; mid <= lastMid; ++mid) {
-    expectSameStep(step, values, low, mid, high);
+  const bool merges = step.routine == Routine::Merge;
+  for (int mid = merges ? low - 1 : low; mid <= (merges ? high : low); ++mid) {
+    expectSameStep(step, values, low, mid, high, place);
   }
 }
 
@@ -180,6 +196,62 @@ TEST_P(TextbookStepTest, SameInABufferOfTheRangesOwnSize) {
   for (int size = 0; size <= largestSmallRange; ++size) {
     expectSameStepAtEveryMid(step(), values(size, static_cast<unsigned>(size)), 0, size - 1);
   }
+}
+
+#if defined(HAS_PROTECTED_PAGES)
+// Room for count ints that ends where a page begins that may not be touched, or that begins where
+// such a page ends, so that a read or write just outside them stops the test in any build.
+class GuardedInts {
+ public:
+  GuardedInts(std::size_t count, bool guardAfter) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t dataPages = (count * sizeof(int) + page - 1) / page + 1;
+    length_ = (dataPages + 2) * page;
+    memory_ = static_cast<char*>(
+        mmap(nullptr, length_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    if (memory_ == MAP_FAILED) {
+      memory_ = nullptr;
+      return;
+    }
+    mprotect(memory_, page, PROT_NONE);
+    mprotect(memory_ + (dataPages + 1) * page, page, PROT_NONE);
+    char* const first =
+        guardAfter ? memory_ + (dataPages + 1) * page - count * sizeof(int) : memory_ + page;
+    data_ = reinterpret_cast<int*>(first);
+  }
+  GuardedInts(const GuardedInts&) = delete;
+  GuardedInts& operator=(const GuardedInts&) = delete;
+  ~GuardedInts() {
+    if (memory_ != nullptr) {
+      munmap(memory_, length_);
+    }
+  }
+  [[nodiscard]] int* data() const {
+    return data_;
+  }
+
+ private:
+  char* memory_ = nullptr;
+  std::size_t length_ = 0;
+  int* data_ = nullptr;
+};
+#endif
+
+// The same against a protected page after the range and before it, so that the optimised build
+// too catches a read or write outside it.
+TEST_P(TextbookStepTest, SameInABufferAgainstAProtectedPage) {
+#if defined(HAS_PROTECTED_PAGES)
+  for (const bool guardAfter : {true, false}) {
+    for (int size = 0; size <= largestSmallRange; ++size) {
+      const GuardedInts buffer(static_cast<std::size_t>(size), guardAfter);
+      ASSERT_NE(buffer.data(), nullptr) << "mmap failed";
+      expectSameStepAtEveryMid(step(), values(size, static_cast<unsigned>(size)), 0, size - 1,
+                               buffer.data());
+    }
+  }
+#else
+  GTEST_SKIP() << "this platform has no mmap and mprotect to protect a page with";
+#endif
 }
 
 TEST_P(TextbookStepTest, SameOnRandomRangesOf10000Elements) {
