@@ -1,6 +1,7 @@
 #include "quick_sort.h"
 
 #include <atomic>
+#include <cstddef>
 #include <utility>
 
 #include "split_forms.h"
@@ -54,10 +55,11 @@ SplitRoutine chosenSplit() {
 }
 
 int splitScalar(int* array, int low, int high) {
-  // Invariant: array[low+1..left] <= pivot and array[right..high] > pivot.
+  // Invariant: array[low+1..left] <= pivot and array[right..high] > pivot. The cursors are wider
+  // than int, so that high + 1 does not overflow where high is INT_MAX.
   const int pivot = array[low];
-  int left = low;
-  int right = high + 1;
+  std::ptrdiff_t left = low;
+  std::ptrdiff_t right = static_cast<std::ptrdiff_t>(high) + 1;
   while (true) {
     do {
       ++left;
@@ -71,5 +73,5 @@ int splitScalar(int* array, int low, int high) {
     std::swap(array[left], array[right]);
   }
   std::swap(array[low], array[right]);
-  return right;
+  return static_cast<int>(right);
 }
