@@ -17,7 +17,9 @@
 #include "merge_sort.h"
 #include "quick_sort.h"
 #include "random_values.h"
-#include "textbook_forms.h"
+#include "textbook_bubble_up.h"
+#include "textbook_merge.h"
+#include "textbook_split.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ void countMerges(std::vector<int>& values, int low, int high, long long& compari
   const int mid = (low + high) / 2;
   countMerges(values, low, mid, comparisons);
   countMerges(values, mid + 1, high, comparisons);
-  textbookMerge(values.data(), low, mid, high, &comparisons);
+  textbookMerge(values.data(), low, mid, mid + 1, high, &comparisons);
 }
 
 std::vector<int> randomSorted() {

@@ -19,7 +19,9 @@
 #include "quick_sort.h"
 #include "random_values.h"
 #include "sort_forms.h"
-#include "textbook_forms.h"
+#include "textbook_bubble_up.h"
+#include "textbook_merge.h"
+#include "textbook_split.h"
 
 #if __has_include(<sys/mman.h>) && __has_include(<unistd.h>)
 #include <sys/mman.h>
@@ -72,7 +74,7 @@ int textbookStep(Routine routine, int* array, int low, int mid, int high) {
       textbookBubbleUp(array, low, high);
       return 0;
     case Routine::Merge:
-      textbookMerge(array, low, mid, high);
+      textbookMerge(array, low, mid, mid + 1, high);
       return 0;
     case Routine::Split:
       return textbookSplit(array, low, high);
@@ -308,7 +310,7 @@ void expectSameMerges(const Step& step, std::vector<int>& fast, std::vector<int>
   expectSameMerges(step, fast, textbook, low, mid);
   expectSameMerges(step, fast, textbook, mid + 1, high);
   step.fast(fast.data(), low, mid, high);
-  textbookMerge(textbook.data(), low, mid, high);
+  textbookMerge(textbook.data(), low, mid, mid + 1, high);
   ASSERT_EQ(fast, textbook) << "after the merge of " << low << ".." << high;
 }
 

@@ -24,20 +24,16 @@ endfunction()
 read_function(bubble_sort/bubble_sort.cpp "void bubbleSort(" BUBBLE_SORT_SOURCE)
 read_function(merge_sort/merge_sort.cpp "void mergeSort(" MERGE_SORT_SOURCE)
 read_function(quick_sort/quick_sort.cpp "void quickSort(" QUICK_SORT_SOURCE)
-read_function(tests/textbook_forms.h "inline void textbookBubbleUp(" BUBBLE_STEP_SOURCE)
-read_function(tests/textbook_forms.h "inline void textbookMerge(" MERGE_STEP_SOURCE)
-read_function(tests/textbook_forms.h "inline int textbookSplit(" QUICK_STEP_SOURCE)
+read_function(bubble_sort/textbook_bubble_up.h "inline void textbookBubbleUp(" BUBBLE_STEP_SOURCE)
+read_function(merge_sort/textbook_merge.h "inline void textbookMerge(" MERGE_STEP_SOURCE)
+read_function(quick_sort/textbook_split.h "inline int textbookSplit(" QUICK_STEP_SOURCE)
 
 # The textbook forms count their comparisons for the tests; the page counts them itself, so the
-# counting is left out of what it shows: the counter parameter, the lambda that adds to it and
-# its calls.
+# counting is left out of what it shows: the counter parameter and the lines that add to it.
 foreach(step BUBBLE_STEP_SOURCE MERGE_STEP_SOURCE QUICK_STEP_SOURCE)
   set(text "${${step}}")
   string(REGEX REPLACE ",[\n ]*long long\\* comparisons = nullptr\\)" ")" text "${text}")
-  string(REGEX REPLACE "\n *const auto compare = \\[comparisons\\] {\n[^\n]*\n[^\n]*\n[^\n]*\n *};" ""
-         text "${text}")
-  string(REGEX REPLACE "\n *compare\\(\\);" "" text "${text}")
-  string(REPLACE "compare(), " "" text "${text}")
+  string(REGEX REPLACE "\n *if \\(comparisons != nullptr\\) {\n[^\n]*\n *}" "" text "${text}")
   if(text MATCHES "compar")
     message(FATAL_ERROR "make_race_page: the counting in ${step} is no longer left out:\n${text}")
   endif()

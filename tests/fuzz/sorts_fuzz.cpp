@@ -14,7 +14,9 @@
 #include "merge_sort.h"
 #include "quick_sort.h"
 #include "sort_forms.h"
-#include "textbook_forms.h"
+#include "textbook_bubble_up.h"
+#include "textbook_merge.h"
+#include "textbook_split.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ void checkSteps(const std::vector<int>& values, int low, int mid, int high) {
   std::sort(runs.begin() + low, runs.begin() + mid + 1);
   std::sort(runs.begin() + mid + 1, runs.begin() + high + 1);
   std::vector<int> textbook = runs;
-  textbookMerge(textbook.data(), low, mid, high);
+  textbookMerge(textbook.data(), low, mid, mid + 1, high);
   std::vector<int> fast;
   for (const MergeRoutine mergeForm : merges) {
     fast = runs;
