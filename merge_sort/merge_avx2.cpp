@@ -5,6 +5,7 @@
 
 #include <immintrin.h>
 
+#include <cassert>
 #include <climits>
 #include <cstddef>
 
@@ -204,6 +205,7 @@ __attribute__((target("avx2"))) bool mergeInRegisters(const int* left, int leftC
 // position that leftTaken finds, are merged after them.
 __attribute__((target("avx2"))) void mergeLongRuns(int* array, int leftLow, int leftHigh,
                                                    int rightLow, int rightHigh) {
+  assert(fitsScratch(leftLow, rightHigh));
   int scratch[mergeCapacity];
   const int* left = array + leftLow;
   const int* right = array + rightLow;

@@ -5,6 +5,8 @@
 // merge calls the fastest form the processor runs, chosen once per process.
 #include <cstddef>
 
+#include "merge_sort.h"
+
 using MergeRoutine = void (*)(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh);
 
 // The portable form, one step at a time.
@@ -25,6 +27,11 @@ MergeRoutine chosenMerge();
 // leaves the array as it is.
 inline bool eitherRunEmpty(int leftLow, int leftHigh, int rightLow, int rightHigh) {
   return leftHigh < leftLow || rightHigh < rightLow;
+}
+
+// Whether the scratch buffers, indexed like the array, hold the positions leftLow..rightHigh.
+inline bool fitsScratch(int leftLow, int rightHigh) {
+  return leftLow >= 0 && rightHigh < mergeCapacity;
 }
 
 // Takes the textbook steps of a merge from the position they have reached, putting out from

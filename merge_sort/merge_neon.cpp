@@ -6,6 +6,7 @@
 
 #include <arm_neon.h>
 
+#include <cassert>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -133,6 +134,7 @@ bool mergeInRegisters(const int* left, int leftCount, const int* right, int righ
 // far with the next four of the run whose front element is smaller, and puts out the lower four,
 // which are the smallest elements of the runs, as the textbook steps put them out.
 void mergeLongRuns(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
+  assert(fitsScratch(leftLow, rightHigh));
   int scratch[mergeCapacity];
   const int* left = array + leftLow;
   const int* right = array + rightLow;

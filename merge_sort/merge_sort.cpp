@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <cstddef>
 
 #include "merge_forms.h"
@@ -58,9 +59,11 @@ void mergeSort(int* array, int low, int high) {
 }
 
 void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
+  assert(rightLow == leftHigh + 1);
   if (eitherRunEmpty(leftLow, leftHigh, rightLow, rightHigh)) {
     return;
   }
+  assert(fitsScratch(leftLow, rightHigh));
   if (rightHigh - leftLow < 3) {
     mergeInRegisters(array, leftLow, leftHigh, rightHigh);
     return;
@@ -78,6 +81,7 @@ MergeRoutine chosenMerge() {
 }
 
 void mergeScalar(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
+  assert(eitherRunEmpty(leftLow, leftHigh, rightLow, rightHigh) || fitsScratch(leftLow, rightHigh));
   int scratch[mergeCapacity];
   mergeRestInto(scratch + leftLow, array + leftLow, array + leftHigh + 1, array + rightLow,
                 array + rightHigh + 1);

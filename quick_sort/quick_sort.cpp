@@ -1,6 +1,7 @@
 #include "quick_sort.h"
 
 #include <atomic>
+#include <cassert>
 #include <cstddef>
 #include <utility>
 
@@ -42,6 +43,7 @@ void quickSort(int* array, int low, int high) {
 }
 
 int split(int* array, int low, int high) {
+  assert(low < high);
   return chosenSplit()(array, low, high);
 }
 

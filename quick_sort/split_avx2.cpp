@@ -9,6 +9,7 @@
 // their own functions are not compiled for AVX2.
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <utility>

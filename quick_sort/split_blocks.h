@@ -8,6 +8,7 @@
 // Every function here is static, so each form compiles its own copy for its instruction set.
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -59,6 +60,9 @@ static inline void swapPairs(int* array, std::ptrdiff_t leftFirst, std::uint64_t
 template <typename Compare>
 [[gnu::always_inline]] static inline int finishSplit(int* array, int low, std::ptrdiff_t from,
                                                      std::ptrdiff_t to, int pivot) {
+  // The compares read the eight elements that end at `to` where fewer are left: they lie in
+  // the range because it holds at least smallestRange elements.
+  assert(to - 7 >= low);
   const std::ptrdiff_t count = to - from + 1;
   if (count <= blockSize) {
     const std::uint64_t greater = count > 0 ? Compare::greaterBits(array + from, count, pivot) : 0;

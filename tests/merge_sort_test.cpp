@@ -46,4 +46,24 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"OnlyTheRunsChange", {9, 7, 3, 5, 4, 6, 0}, 2, 3, 5, {9, 7, 3, 4, 5, 6, 0}}),
     NameOfCase());
 
+// merge's preconditions stop a Debug build where they are broken; the optimised build does not
+// check them.
+#if defined(NDEBUG)
+TEST(MergeDeathTest, StopsOnBrokenPreconditionsInDebugBuilds) {
+  GTEST_SKIP() << "this build leaves the preconditions unchecked (NDEBUG)";
+}
+#else
+TEST(MergeDeathTest, StopsOnRunsThatDoNotMeet) {
+  std::vector<int> values(8, 0);
+  EXPECT_DEATH(merge(values.data(), 0, 2, 4, 7), "rightLow == leftHigh \\+ 1");
+}
+
+TEST(MergeDeathTest, StopsOnPositionsBeyondTheScratchBuffer) {
+  std::vector<int> values(mergeCapacity + 2, 0);
+  EXPECT_DEATH(
+      merge(values.data(), mergeCapacity - 1, mergeCapacity - 1, mergeCapacity, mergeCapacity + 1),
+      "fitsScratch");
+}
+#endif
+
 }  // namespace

@@ -91,4 +91,18 @@ TEST(SplitTest, PartitionsRandomRanges) {
   }
 }
 
+// split's precondition stops a Debug build where it is broken; the optimised build does not
+// check it.
+#if defined(NDEBUG)
+TEST(SplitDeathTest, StopsOnABrokenPreconditionInDebugBuilds) {
+  GTEST_SKIP() << "this build leaves the preconditions unchecked (NDEBUG)";
+}
+#else
+TEST(SplitDeathTest, StopsOnARangeOfFewerThanTwoElements) {
+  std::vector<int> values(4, 0);
+  EXPECT_DEATH(split(values.data(), 2, 2), "low < high");
+  EXPECT_DEATH(split(values.data(), 3, 1), "low < high");
+}
+#endif
+
 }  // namespace
