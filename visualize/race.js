@@ -316,15 +316,17 @@
     }
     const view = viewOf(sort);
     const gap = width / race.count > 3 ? 1 : 0;
+    // The smallest value keeps a bar a little above the floor.
+    const heightOf = (shade) => Math.max(2, Math.round(((shade + 12) / 267) * barsHeight));
     for (let i = 0; i < race.count; ++i) {
       const shade = shadeOf(view[i]);
-      const barHeight = Math.max(2, Math.round(((shade + 12) / 267) * barsHeight));
+      const barHeight = heightOf(shade);
       context.fillStyle = paletteCss[shade];
       context.fillRect(x(i), barsHeight - barHeight, Math.max(1, x(i + 1) - x(i) - gap), barHeight);
     }
     for (const compared of [state.comparedFirst, state.comparedSecond]) {
       if (compared >= 0 && !state.finished) {
-        const barHeight = Math.max(2, Math.round(((shadeOf(view[compared]) + 12) / 267) * barsHeight));
+        const barHeight = heightOf(shadeOf(view[compared]));
         context.fillStyle = "#ffffff";
         context.strokeStyle = "#000000";
         context.lineWidth = 2;

@@ -208,15 +208,17 @@ bool takeComparison(SortStepper& stepper) {
   switch (stepper.sort) {
     case RaceSort::bubble:
       done = comparePair(stepper);
-      std::copy(stepper.array + fine.low, stepper.array + fine.high + 1, stepper.view + fine.low);
       break;
     case RaceSort::merge:
       done = compareFronts(stepper);
       break;
     case RaceSort::quick:
       done = compareWithPivot(stepper);
-      std::copy(stepper.array + fine.low, stepper.array + fine.high + 1, stepper.view + fine.low);
       break;
+  }
+  // A pass and a split work in the array itself; a merge puts its view together as it goes.
+  if (stepper.sort != RaceSort::merge) {
+    std::copy(stepper.array + fine.low, stepper.array + fine.high + 1, stepper.view + fine.low);
   }
   if (done) {
     const int pivotIndex = stepper.sort == RaceSort::quick ? fine.right : -1;
