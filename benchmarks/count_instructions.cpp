@@ -1,6 +1,6 @@
 // count-instructions: sorts `count` random values with one form of a sort's step, so that an
 // emulator's log can count the instructions it takes. Usage: count-instructions ROUTINE FORM COUNT,
-// where ROUTINE is bubbleUp, merge or split and FORM one of the forms this target builds (Scalar,
+// where ROUTINE is bubbleUp, merge or split and FORM the name of a form in its table (Scalar,
 // Neon, Avx2, ...), or `none` for the run without a sort that the counts are taken against.
 #include <cstdio>
 #include <cstdlib>
@@ -8,79 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "bubble_up_forms.h"
-#include "merge_forms.h"
 #include "merge_sort.h"
-#include "split_forms.h"
-
-namespace {
-
-template <typename Routine>
-struct Form {
-  const char* name;
-  Routine routine;
-};
-
-const Form<BubbleUpPass> bubbleUps[] = {
-    {"Scalar", bubbleUpScalar},
-#if defined(__x86_64__)
-    {"Avx2", bubbleUpAvx2},
-    {"Avx512", bubbleUpAvx512},
-#elif defined(__aarch64__)
-    {"Neon", bubbleUpNeon},
-#endif
-};
-
-const Form<MergeRoutine> merges[] = {
-    {"Scalar", mergeScalar},
-#if defined(__x86_64__)
-    {"Avx2", mergeAvx2},
-#elif defined(__aarch64__)
-    {"Neon", mergeNeon},
-#endif
-};
-
-const Form<SplitRoutine> splits[] = {
-    {"Scalar", splitScalar},
-#if defined(__x86_64__)
-    {"Sse2", splitSse2},
-    {"Avx2", splitAvx2},
-#elif defined(__aarch64__)
-    {"Neon", splitNeon},
-#endif
-};
-
-template <typename Routine, std::size_t count>
-Routine find(const Form<Routine> (&forms)[count], const char* name) {
-  for (const Form<Routine>& form : forms) {
-    if (std::strcmp(form.name, name) == 0) {
-      return form.routine;
-    }
-  }
-  return nullptr;
-}
-
-// The sorts' own recursions and passes, with the given form of their step.
-void mergeSortWith(MergeRoutine mergeForm, int* array, int low, int high) {
-  if (low >= high) {
-    return;
-  }
-  const int mid = (low + high) / 2;
-  mergeSortWith(mergeForm, array, low, mid);
-  mergeSortWith(mergeForm, array, mid + 1, high);
-  mergeForm(array, low, mid, mid + 1, high);
-}
-
-void quickSortWith(SplitRoutine splitForm, int* array, int low, int high) {
-  if (low >= high) {
-    return;
-  }
-  const int pivotIndex = splitForm(array, low, high);
-  quickSortWith(splitForm, array, low, pivotIndex - 1);
-  quickSortWith(splitForm, array, pivotIndex + 1, high);
-}
-
-}  // namespace
+#include "sorts_with_form.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {
@@ -104,14 +33,15 @@ int main(int argc, char** argv) {
   if (std::strcmp(form, "none") == 0) {
     return 0;
   }
-  if (std::strcmp(routine, "bubbleUp") == 0 && find(bubbleUps, form) != nullptr) {
-    for (int pass = 0; pass < last; ++pass) {
-      find(bubbleUps, form)(values.data(), pass, last);
-    }
-  } else if (std::strcmp(routine, "merge") == 0 && find(merges, form) != nullptr) {
-    mergeSortWith(find(merges, form), values.data(), 0, last);
-  } else if (std::strcmp(routine, "split") == 0 && find(splits, form) != nullptr) {
-    quickSortWith(find(splits, form), values.data(), 0, last);
+  const BubbleUpPass pass = formNamed(bubbleUpForms, &BubbleUpForm::pass, form);
+  const MergeRoutine mergeForm = formNamed(mergeForms, &MergeForm::merge, form);
+  const SplitRoutine splitForm = formNamed(splitForms, &SplitForm::split, form);
+  if (std::strcmp(routine, "bubbleUp") == 0 && pass != nullptr) {
+    bubbleSortWith(pass, values.data(), last);
+  } else if (std::strcmp(routine, "merge") == 0 && mergeForm != nullptr) {
+    mergeSortWith(mergeForm, values.data(), 0, last);
+  } else if (std::strcmp(routine, "split") == 0 && splitForm != nullptr) {
+    quickSortWith(splitForm, values.data(), 0, last);
   } else {
     std::fprintf(stderr, "count-instructions: no form %s of %s here\n", form, routine);
     return 2;

@@ -2,7 +2,9 @@
 // round makes fresh inputs of 10000 elements, random int32 and random values from 1 to 99, and
 // times our sort and the reference on the same input, one after the other, in an order that
 // alternates from round to round; the ratio of each round is the reference's time over ours,
-// so above 1 means ours is faster. Usage: sort-ratios [rounds, default 31]
+// so above 1 means ours is faster. A second table times each sort with each form of its step in
+// the library's tables against the same sort with the step's plain form, the last of the table.
+// Usage: sort-ratios [rounds, default 31]
 #include "reference_sorts.h"
 // reference_sorts.h comes before every other header, for the libraries' warnings (see there).
 
@@ -12,45 +14,96 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "bubble_sort.h"
 #include "merge_sort.h"
 #include "quick_sort.h"
+#include "sorts_with_form.h"
 
 namespace {
 
 constexpr int elementCount = 10000;
 
+using Sort = std::function<void(int* array, int count)>;
+
+struct NamedSort {
+  std::string name;
+  Sort sort;
+};
+
+NamedSort named(const ReferenceSort& sort) {
+  return {std::string("`") + sort.name + "`", sort.sort};
+}
+
 struct Pairing {
-  ReferenceSort ours;
-  ReferenceSort reference;
+  NamedSort ours;
+  NamedSort reference;
   int roundsDivisor;  // the quadratic sorts take a share of the rounds
 };
 
-const ReferenceSort mergeSortOfAll{"mergeSort",
-                                   [](int* array, int count) { mergeSort(array, 0, count - 1); }};
-const ReferenceSort quickSortOfAll{"quickSort",
-                                   [](int* array, int count) { quickSort(array, 0, count - 1); }};
-const ReferenceSort bubbleSortOfAll{"bubbleSort",
-                                    [](int* array, int count) { bubbleSort(array, count - 1); }};
+const NamedSort mergeSortOfAll{"`mergeSort`",
+                               [](int* array, int count) { mergeSort(array, 0, count - 1); }};
+const NamedSort quickSortOfAll{"`quickSort`",
+                               [](int* array, int count) { quickSort(array, 0, count - 1); }};
+const NamedSort bubbleSortOfAll{"`bubbleSort`",
+                                [](int* array, int count) { bubbleSort(array, count - 1); }};
 
 std::vector<Pairing> pairings() {
   std::vector<Pairing> all;
-  all.push_back({quickSortOfAll, standardSort, 1});
+  all.push_back({quickSortOfAll, named(standardSort), 1});
 #if defined(HAVE_VQSORT)
-  all.push_back({quickSortOfAll, vqsort, 1});
+  all.push_back({quickSortOfAll, named(vqsort), 1});
 #endif
 #if __has_include(<boost/sort/pdqsort/pdqsort.hpp>)
-  all.push_back({quickSortOfAll, pdqsortBranchless, 1});
+  all.push_back({quickSortOfAll, named(pdqsortBranchless), 1});
 #endif
-  all.push_back({mergeSortOfAll, standardStableSort, 1});
+  all.push_back({mergeSortOfAll, named(standardStableSort), 1});
 #if __has_include(<boost/sort/pdqsort/pdqsort.hpp>)
-  all.push_back({mergeSortOfAll, spinsort, 1});
-  all.push_back({mergeSortOfAll, flatStableSort, 1});
+  all.push_back({mergeSortOfAll, named(spinsort), 1});
+  all.push_back({mergeSortOfAll, named(flatStableSort), 1});
 #endif
-  all.push_back({bubbleSortOfAll, branchingBubble, 4});
+  all.push_back({bubbleSortOfAll, named(branchingBubble), 4});
+  return all;
+}
+
+// Each form of a step's table that this processor runs, in the sort that takes the step, paired
+// with the same sort with the table's last form, the plain one.
+template <typename Routine, typename Form, std::size_t count, typename SortWith>
+void addFormPairings(std::vector<Pairing>& all, const char* sortName, const Form (&table)[count],
+                     Routine Form::*routine, unsigned featuresHere, SortWith sortWith,
+                     int roundsDivisor) {
+  const Form& plain = table[count - 1];
+  const auto withForm = [&](const Form& form) {
+    const Routine step = form.*routine;
+    return NamedSort{std::string("`") + sortName + "` with " + form.name,
+                     [sortWith, step](int* array, int length) { sortWith(step, array, length); }};
+  };
+  for (const Form& form : table) {
+    if (&form != &plain && runsWith(form, featuresHere)) {
+      all.push_back({withForm(form), withForm(plain), roundsDivisor});
+    }
+  }
+}
+
+std::vector<Pairing> formPairings() {
+  std::vector<Pairing> all;
+  addFormPairings(
+      all, "bubbleSort", bubbleUpForms, &BubbleUpForm::pass, passFeaturesHere(),
+      [](BubbleUpPass step, int* array, int length) { bubbleSortWith(step, array, length - 1); },
+      4);
+  addFormPairings(
+      all, "mergeSort", mergeForms, &MergeForm::merge, mergeFeaturesHere(),
+      [](MergeRoutine step, int* array, int length) { mergeSortWith(step, array, 0, length - 1); },
+      1);
+  addFormPairings(
+      all, "quickSort", splitForms, &SplitForm::split, splitFeaturesHere(),
+      [](SplitRoutine step, int* array, int length) { quickSortWith(step, array, 0, length - 1); },
+      1);
   return all;
 }
 
@@ -65,13 +118,13 @@ std::vector<int> randomValues(int least, int greatest, unsigned seed) {
 }
 
 // The time of one sort of a copy of input, in seconds; ends the program if it does not sort.
-double timeOf(const ReferenceSort& sort, const std::vector<int>& input) {
+double timeOf(const NamedSort& sort, const std::vector<int>& input) {
   std::vector<int> values = input;
   const auto start = std::chrono::steady_clock::now();
   sort.sort(values.data(), elementCount);
   const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
   if (!std::is_sorted(values.begin(), values.end())) {
-    std::fprintf(stderr, "sort-ratios: %s did not sort\n", sort.name);
+    std::fprintf(stderr, "sort-ratios: %s did not sort\n", sort.name.c_str());
     std::exit(1);
   }
   return taken.count();
@@ -91,17 +144,13 @@ struct Input {
 
 constexpr Input inputs[] = {{"random int32", INT_MIN, INT_MAX}, {"random 1..99", 1, 99}};
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const int rounds =
-      argc > 1 ? static_cast<int>(std::max(1L, std::strtol(argv[1], nullptr, 10))) : 31;
-  std::printf("%d elements; median (quartiles) of the reference's time over ours, per round\n\n",
-              elementCount);
-  std::printf("| ours | reference | %s | %s |\n|---|---|---:|---:|\n", inputs[0].name,
-              inputs[1].name);
-  for (const Pairing& pairing : pairings()) {
-    std::printf("| `%s` | `%s`", pairing.ours.name, pairing.reference.name);
+// Prints a table row for each pairing: the median and quartiles of its ratios on each input.
+void printRatios(const std::vector<Pairing>& pairings, int rounds, const char* oursHeading,
+                 const char* referenceHeading) {
+  std::printf("| %s | %s | %s | %s |\n|---|---|---:|---:|\n", oursHeading, referenceHeading,
+              inputs[0].name, inputs[1].name);
+  for (const Pairing& pairing : pairings) {
+    std::printf("| %s | %s", pairing.ours.name.c_str(), pairing.reference.name.c_str());
     for (const Input& input : inputs) {
       std::vector<double> ratios;
       const int roundsHere = std::max(3, rounds / pairing.roundsDivisor);
@@ -121,5 +170,18 @@ int main(int argc, char** argv) {
     }
     std::printf(" |\n");
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds =
+      argc > 1 ? static_cast<int>(std::max(1L, std::strtol(argv[1], nullptr, 10))) : 31;
+  std::printf("%d elements; median (quartiles) of the reference's time over ours, per round\n\n",
+              elementCount);
+  printRatios(pairings(), rounds, "ours", "reference");
+  std::printf(
+      "\nEach form of each step on this processor, in its sort, against the plain form\n\n");
+  printRatios(formPairings(), rounds, "form", "plain form");
   return 0;
 }

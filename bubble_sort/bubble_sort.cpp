@@ -2,29 +2,11 @@
 
 #include <atomic>
 #include <climits>
+#include <iterator>
 
 #include "bubble_up_forms.h"
 
 namespace {
-
-// The fastest form of bubbleUp that this processor runs. AVX-512 takes twice the positions of
-// AVX2 at a time; AVX512-VBMI2 tells the processors on which that pays (Intel from Ice Lake on,
-// AMD from Zen 4 on, where it takes 0.88-0.91 of the AVX2 pass's time) from the first AVX-512
-// processors (Skylake-SP, Cascade Lake), on which it was found no faster than AVX2.
-BubbleUpPass fastestBubbleUp() {
-#if defined(__x86_64__)
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vbmi2")) {
-    return bubbleUpAvx512;
-  }
-  if (__builtin_cpu_supports("avx2")) {
-    return bubbleUpAvx2;
-  }
-#elif defined(__aarch64__)
-  return bubbleUpNeon;
-#endif
-  return bubbleUpScalar;
-}
 
 // Null until the first pass chooses. A plain atomic, not a local static, needs no lock.
 std::atomic<BubbleUpPass> chosenPass{nullptr};
@@ -42,10 +24,31 @@ void bubbleUp(int* array, int low, int high) {
   chosenBubbleUp()(array, low, high);
 }
 
+const BubbleUpForm& preferredBubbleUp(unsigned has) {
+  static_assert(bubbleUpForms[std::size(bubbleUpForms) - 1].needs == 0);
+  for (const BubbleUpForm& form : bubbleUpForms) {
+    if (runsWith(form, has) && (form.paysWith & ~has) == 0) {
+      return form;
+    }
+  }
+  return bubbleUpForms[std::size(bubbleUpForms) - 1];
+}
+
+unsigned passFeaturesHere() {
+  unsigned has = 0;
+#if defined(__x86_64__)
+  __builtin_cpu_init();
+  has |= __builtin_cpu_supports("avx2") ? PassFeature::avx2 : 0;
+  has |= __builtin_cpu_supports("avx512f") ? PassFeature::avx512f : 0;
+  has |= __builtin_cpu_supports("avx512vbmi2") ? PassFeature::avx512vbmi2 : 0;
+#endif
+  return has;
+}
+
 BubbleUpPass chosenBubbleUp() {
   BubbleUpPass pass = chosenPass.load(std::memory_order_relaxed);
   if (pass == nullptr) {
-    pass = fastestBubbleUp();
+    pass = preferredBubbleUp(passFeaturesHere()).pass;
     chosenPass.store(pass, std::memory_order_relaxed);
   }
   return pass;

@@ -2,7 +2,7 @@
 
 // The forms of merge. A merge of two sorted runs of ints has only one possible result, so every
 // form leaves the array mergeScalar's steps leave; the vector forms only take many steps at once.
-// merge calls the fastest form the processor runs, chosen once per process.
+// merge calls the form that preferredMerge chooses for this processor, chosen once per process.
 #include <cstddef>
 
 #include "merge_sort.h"
@@ -19,6 +19,39 @@ void mergeAvx2(int* array, int leftLow, int leftHigh, int rightLow, int rightHig
 // By merging networks of four plus four elements, with NEON.
 void mergeNeon(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh);
 #endif
+
+// The processor features that decide the form, each a bit of a set of them.
+struct MergeFeature {
+  static constexpr unsigned avx2 = 1U << 0U;
+};
+
+// A form of merge: a processor runs it where it has every feature in `needs`.
+struct MergeForm {
+  const char* name;
+  MergeRoutine merge;
+  unsigned needs;
+};
+
+// Every form built for this target, the one to prefer first; the last needs nothing.
+inline constexpr MergeForm mergeForms[] = {
+#if defined(__x86_64__)
+    {"Avx2", mergeAvx2, MergeFeature::avx2},
+#elif defined(__aarch64__)
+    {"Neon", mergeNeon, 0},
+#endif
+    {"Scalar", mergeScalar, 0},
+};
+
+// Whether a processor with the features `has` runs the form.
+constexpr bool runsWith(const MergeForm& form, unsigned has) {
+  return (form.needs & ~has) == 0;
+}
+
+// The form merge takes on a processor with the features `has`: the first that it runs.
+const MergeForm& preferredMerge(unsigned has);
+
+// The features of this processor, as the compiler's run-time support reads them.
+unsigned mergeFeaturesHere();
 
 // The form merge calls on this processor.
 MergeRoutine chosenMerge();

@@ -4,23 +4,11 @@
 #include <atomic>
 #include <cassert>
 #include <cstddef>
+#include <iterator>
 
 #include "merge_forms.h"
 
 namespace {
-
-// The fastest form of merge that this processor runs.
-MergeRoutine fastestMerge() {
-#if defined(__x86_64__)
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2")) {
-    return mergeAvx2;
-  }
-#elif defined(__aarch64__)
-  return mergeNeon;
-#endif
-  return mergeScalar;
-}
 
 // Merges runs of three elements or fewer together, the most common merges, in registers, by
 // conditional moves: the sorted order of the elements is the merge the steps leave.
@@ -71,10 +59,29 @@ void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
   chosenMerge()(array, leftLow, leftHigh, rightLow, rightHigh);
 }
 
+const MergeForm& preferredMerge(unsigned has) {
+  static_assert(mergeForms[std::size(mergeForms) - 1].needs == 0);
+  for (const MergeForm& form : mergeForms) {
+    if (runsWith(form, has)) {
+      return form;
+    }
+  }
+  return mergeForms[std::size(mergeForms) - 1];
+}
+
+unsigned mergeFeaturesHere() {
+  unsigned has = 0;
+#if defined(__x86_64__)
+  __builtin_cpu_init();
+  has |= __builtin_cpu_supports("avx2") ? MergeFeature::avx2 : 0;
+#endif
+  return has;
+}
+
 MergeRoutine chosenMerge() {
   MergeRoutine form = chosenForm.load(std::memory_order_relaxed);
   if (form == nullptr) {
-    form = fastestMerge();
+    form = preferredMerge(mergeFeaturesHere()).merge;
     chosenForm.store(form, std::memory_order_relaxed);
   }
   return form;

@@ -3,30 +3,12 @@
 #include <atomic>
 #include <cassert>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "split_forms.h"
 
 namespace {
-
-// The fastest form of split that this processor runs: blocks compared eight at a time where it
-// has AVX2 and BMI2, four at a time on any other x86-64 processor and on 64-bit ARM, one element
-// at a time elsewhere.
-SplitRoutine fastestSplit() {
-#if defined(__x86_64__)
-  __builtin_cpu_init();
-  // Every processor with BMI2 also has LZCNT, which not every compiler can ask about.
-  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-      __builtin_cpu_supports("bmi2")) {
-    return splitAvx2;
-  }
-  return splitSse2;
-#elif defined(__aarch64__)
-  return splitNeon;
-#else
-  return splitScalar;
-#endif
-}
 
 // Null until the first split chooses. A plain atomic, not a local static, needs no lock.
 std::atomic<SplitRoutine> chosenForm{nullptr};
@@ -47,10 +29,31 @@ int split(int* array, int low, int high) {
   return chosenSplit()(array, low, high);
 }
 
+const SplitForm& preferredSplit(unsigned has) {
+  static_assert(splitForms[std::size(splitForms) - 1].needs == 0);
+  for (const SplitForm& form : splitForms) {
+    if (runsWith(form, has)) {
+      return form;
+    }
+  }
+  return splitForms[std::size(splitForms) - 1];
+}
+
+unsigned splitFeaturesHere() {
+  unsigned has = 0;
+#if defined(__x86_64__)
+  __builtin_cpu_init();
+  has |= __builtin_cpu_supports("avx2") ? SplitFeature::avx2 : 0;
+  has |= __builtin_cpu_supports("bmi") ? SplitFeature::bmi1 : 0;
+  has |= __builtin_cpu_supports("bmi2") ? SplitFeature::bmi2 : 0;
+#endif
+  return has;
+}
+
 SplitRoutine chosenSplit() {
   SplitRoutine form = chosenForm.load(std::memory_order_relaxed);
   if (form == nullptr) {
-    form = fastestSplit();
+    form = preferredSplit(splitFeaturesHere()).split;
     chosenForm.store(form, std::memory_order_relaxed);
   }
   return form;

@@ -1,24 +1,27 @@
 // Holds every step of the library's sorts to its textbook form: after each call of bubbleUp, merge
-// and split, and of every form of them that this target builds, the array, and split's result,
-// must be exactly what the one-element-at-a-time forms leave. A form this processor cannot run is
-// skipped, with the instruction set it needs.
+// and split, and of every form of them in the library's tables of forms, the array, and split's
+// result, must be exactly what the one-element-at-a-time forms leave. Each routine has its own
+// instance of the test (BubbleUp, Merge, Split), with a case for each check, form and kind of
+// values; a form this processor cannot run is skipped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <random>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "bubble_sort.h"
+#include "bubble_up_forms.h"
 #include "case_name.h"
+#include "merge_forms.h"
 #include "merge_sort.h"
 #include "quick_sort.h"
 #include "random_values.h"
-#include "sort_forms.h"
+#include "split_forms.h"
 #include "textbook_bubble_up.h"
 #include "textbook_merge.h"
 #include "textbook_split.h"
@@ -56,147 +59,195 @@ const ValueKind valueKinds[] = {
      [](int count, unsigned) { return std::vector<int>(static_cast<std::size_t>(count), 7); }},
 };
 
-enum class Routine { BubbleUp, Merge, Split };
-
-// One form of a step, held to the step's textbook form. Each is applied to array[low..high];
-// merge takes the runs low..mid and mid+1..high, which the test sorts first. Returns split's
-// index, else 0.
-struct Step {
-  std::string name;
-  Routine routine;
-  std::function<int(int* array, int low, int mid, int high)> fast;
-  InstructionSet needs;
-};
-
-int textbookStep(Routine routine, int* array, int low, int mid, int high) {
-  switch (routine) {
-    case Routine::BubbleUp:
-      textbookBubbleUp(array, low, high);
-      return 0;
-    case Routine::Merge:
-      textbookMerge(array, low, mid, mid + 1, high);
-      return 0;
-    case Routine::Split:
-      return textbookSplit(array, low, high);
-  }
-  return 0;
-}
-
-std::function<int(int*, int, int, int)> asStep(BubbleUpPass pass) {
-  return [pass](int* array, int low, int, int high) { return pass(array, low, high), 0; };
-}
-
-std::function<int(int*, int, int, int)> asStep(MergeRoutine mergeForm) {
-  return [mergeForm](int* array, int low, int mid, int high) {
-    return mergeForm(array, low, mid, mid + 1, high), 0;
-  };
-}
-
-std::function<int(int*, int, int, int)> asStep(SplitRoutine splitForm) {
-  return [splitForm](int* array, int low, int, int high) { return splitForm(array, low, high); };
-}
-
-// The routines the sorts call, and every form of each built for this target.
-std::vector<Step> steps() {
-  std::vector<Step> all = {{"BubbleUp", Routine::BubbleUp, asStep(bubbleUp), anyProcessor}};
-  for (const auto& form : bubbleUpForms()) {
-    all.push_back(
-        {std::string("BubbleUp") + form.name, Routine::BubbleUp, asStep(form.routine), form.needs});
-  }
-  all.push_back({"Merge", Routine::Merge, asStep(merge), anyProcessor});
-  for (const auto& form : mergeForms()) {
-    all.push_back(
-        {std::string("Merge") + form.name, Routine::Merge, asStep(form.routine), form.needs});
-  }
-  all.push_back({"Split", Routine::Split, asStep(split), anyProcessor});
-  for (const auto& form : splitForms()) {
-    all.push_back(
-        {std::string("Split") + form.name, Routine::Split, asStep(form.routine), form.needs});
-  }
-  return all;
-}
-
-void sortBothRuns(int* array, int low, int mid, int high) {
-  std::sort(array + low, array + mid + 1);
-  std::sort(array + mid + 1, array + high + 1);
-}
-
-// Applies both forms of step to copies of values and expects the same array and result. The
-// fast form works on a copy in `place`, room for values.size() ints, where one is given.
-void expectSameStep(const Step& step, const std::vector<int>& values, int low, int mid, int high,
-                    int* place = nullptr) {
-  std::vector<int> fast = values;
-  if (step.routine == Routine::Merge) {
-    sortBothRuns(fast.data(), low, mid, high);
-  }
-  std::vector<int> textbook = fast;
-  int* fastArray = fast.data();
-  if (place != nullptr) {
-    std::copy(fast.begin(), fast.end(), place);
-    fastArray = place;
-  }
-  const int fastResult = step.fast(fastArray, low, mid, high);
-  fast.assign(fastArray, fastArray + fast.size());
-  const int textbookResult = textbookStep(step.routine, textbook.data(), low, mid, high);
-  ASSERT_EQ(fast, textbook) << "range " << low << ".." << high << ", mid " << mid;
-  ASSERT_EQ(fastResult, textbookResult) << "range " << low << ".." << high << ", mid " << mid;
-}
-
-// Applies step to values[low..high] at every mid it takes (one, when it takes none); merge's
-// mids run from low - 1 to high, so that either run may be empty.
-void expectSameStepAtEveryMid(const Step& step, const std::vector<int>& values, int low, int high,
-                              int* place = nullptr) {
-  if (step.routine == Routine::Split && low >= high) {
-    return;
-  }
-  const bool merges = step.routine == Routine::Merge;
-  for (int mid = merges ? low - 1 : low; mid <= (merges ? high : low); ++mid) {
-    expectSameStep(step, values, low, mid, high, place);
-  }
-}
-
-using StepAndValues = std::tuple<Step, ValueKind>;
-
-void PrintTo(const StepAndValues& stepAndValues, std::ostream* out) {
-  *out << std::get<Step>(stepAndValues).name << " on " << std::get<ValueKind>(stepAndValues).name;
-}
-
-// Skips the test where the processor does not run the step's form.
-class StepFormTest : public ::testing::TestWithParam<StepAndValues> {
- protected:
-  void SetUp() override {
-    if (!step().needs.runsHere()) {
-      GTEST_SKIP() << "this processor does not run " << step().needs.name;
-    }
-  }
-  [[nodiscard]] static const Step& step() {
-    return std::get<Step>(GetParam());
-  }
-  [[nodiscard]] static std::vector<int> values(int count, unsigned seed) {
-    return std::get<ValueKind>(GetParam()).make(count, seed);
-  }
-};
-
-using TextbookStepTest = StepFormTest;
-
 constexpr int largestSmallRange = 70;
 constexpr int fullSize = 10000;
 
+// A form under test: the routine the sorts call, named "Chosen", or an entry of its table.
+template <typename Routine>
+struct TestedForm {
+  std::string name;
+  Routine routine;
+  bool runsHere;
+};
+
+template <typename Routine, typename Form, std::size_t count>
+std::vector<TestedForm<Routine>> testedForms(Routine chosen, const Form (&table)[count],
+                                             Routine Form::*routine, unsigned featuresHere) {
+  std::vector<TestedForm<Routine>> forms = {{"Chosen", chosen, true}};
+  for (const Form& form : table) {
+    forms.push_back({form.name, form.*routine, runsWith(form, featuresHere)});
+  }
+  return forms;
+}
+
+// values after apply(array) has run on a copy of them, made in `place` (room for values.size()
+// ints) where one is given.
+template <typename Apply>
+std::vector<int> applied(std::vector<int> values, int* place, Apply apply) {
+  if (place == nullptr) {
+    apply(values.data());
+    return values;
+  }
+  std::copy(values.begin(), values.end(), place);
+  apply(place);
+  return {place, place + values.size()};
+}
+
+std::string rangeText(int low, int high) {
+  return "range " + std::to_string(low) + ".." + std::to_string(high);
+}
+
+std::vector<int> sortedCopy(std::vector<int> values) {
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
+// Each step below says how a form of it is held to its textbook form on a range of values, and
+// through a whole sort of the sort that takes it.
+
+struct BubbleUpStep {
+  using Routine = BubbleUpPass;
+  static std::vector<TestedForm<Routine>> forms() {
+    return testedForms(bubbleUp, bubbleUpForms, &BubbleUpForm::pass, passFeaturesHere());
+  }
+
+  static void expectSame(Routine pass, const std::vector<int>& values, int low, int high,
+                         int* place) {
+    std::vector<int> textbook = values;
+    textbookBubbleUp(textbook.data(), low, high);
+    ASSERT_EQ(applied(values, place, [&](int* array) { pass(array, low, high); }), textbook)
+        << rangeText(low, high);
+  }
+
+  // Follows bubbleSort's passes, passing fast and textbook in step.
+  static void followSort(Routine pass, std::vector<int>& fast, std::vector<int>& textbook) {
+    for (int low = 0; low < fullSize - 1; ++low) {
+      pass(fast.data(), low, fullSize - 1);
+      textbookBubbleUp(textbook.data(), low, fullSize - 1);
+      ASSERT_EQ(fast, textbook) << "after pass " << low;
+    }
+  }
+
+  static void sort(std::vector<int>& values) {
+    bubbleSort(values.data(), static_cast<int>(values.size()) - 1);
+  }
+};
+
+void sortBothRuns(std::vector<int>& values, int low, int mid, int high) {
+  std::sort(values.begin() + low, values.begin() + mid + 1);
+  std::sort(values.begin() + mid + 1, values.begin() + high + 1);
+}
+
+struct MergeStep {
+  using Routine = MergeRoutine;
+  static std::vector<TestedForm<Routine>> forms() {
+    return testedForms(merge, mergeForms, &MergeForm::merge, mergeFeaturesHere());
+  }
+
+  // The mids a range is merged at: on a short range every one from low - 1 to high, so that
+  // either run may be empty; on a long one mergeSort's own and two that leave one run far longer.
+  static std::vector<int> midsOf(int low, int high) {
+    std::vector<int> mids;
+    if (high - low <= largestSmallRange) {
+      for (int mid = low - 1; mid <= high; ++mid) {
+        mids.push_back(mid);
+      }
+    } else {
+      const int eighth = (high - low) / 8;
+      mids = {(low + high) / 2, low + eighth, high - eighth - 1};
+    }
+    return mids;
+  }
+
+  // Sorts each run of values[low..high] first, then merges them.
+  static void expectSame(Routine mergeForm, const std::vector<int>& values, int low, int high,
+                         int* place) {
+    for (const int mid : midsOf(low, high)) {
+      std::vector<int> runs = values;
+      sortBothRuns(runs, low, mid, high);
+      std::vector<int> textbook = runs;
+      textbookMerge(textbook.data(), low, mid, mid + 1, high);
+      ASSERT_EQ(
+          applied(runs, place, [&](int* array) { mergeForm(array, low, mid, mid + 1, high); }),
+          textbook)
+          << rangeText(low, high) << ", mid " << mid;
+    }
+  }
+
+  // Follows mergeSort's recursion, merging fast and textbook in step.
+  static void followSort(Routine mergeForm, std::vector<int>& fast, std::vector<int>& textbook,
+                         int low = 0, int high = fullSize - 1) {
+    if (low >= high) {
+      return;
+    }
+    const int mid = (low + high) / 2;
+    followSort(mergeForm, fast, textbook, low, mid);
+    followSort(mergeForm, fast, textbook, mid + 1, high);
+    mergeForm(fast.data(), low, mid, mid + 1, high);
+    textbookMerge(textbook.data(), low, mid, mid + 1, high);
+    ASSERT_EQ(fast, textbook) << "after the merge of " << rangeText(low, high);
+  }
+
+  static void sort(std::vector<int>& values) {
+    mergeSort(values.data(), 0, static_cast<int>(values.size()) - 1);
+  }
+};
+
+struct SplitStep {
+  using Routine = SplitRoutine;
+  static std::vector<TestedForm<Routine>> forms() {
+    return testedForms(split, splitForms, &SplitForm::split, splitFeaturesHere());
+  }
+
+  // split takes only ranges of two elements or more.
+  static void expectSame(Routine splitForm, const std::vector<int>& values, int low, int high,
+                         int* place) {
+    if (low >= high) {
+      return;
+    }
+    std::vector<int> textbook = values;
+    const int textbookIndex = textbookSplit(textbook.data(), low, high);
+    int index = 0;
+    ASSERT_EQ(applied(values, place, [&](int* array) { index = splitForm(array, low, high); }),
+              textbook)
+        << rangeText(low, high);
+    ASSERT_EQ(index, textbookIndex) << rangeText(low, high);
+  }
+
+  // Follows quickSort's recursion, splitting fast and textbook in step.
+  static void followSort(Routine splitForm, std::vector<int>& fast, std::vector<int>& textbook,
+                         int low = 0, int high = fullSize - 1) {
+    while (low < high) {
+      const int pivotIndex = splitForm(fast.data(), low, high);
+      ASSERT_EQ(pivotIndex, textbookSplit(textbook.data(), low, high));
+      ASSERT_EQ(fast, textbook) << "after the split of " << rangeText(low, high);
+      followSort(splitForm, fast, textbook, low, pivotIndex - 1);
+      low = pivotIndex + 1;
+    }
+  }
+
+  static void sort(std::vector<int>& values) {
+    quickSort(values.data(), 0, static_cast<int>(values.size()) - 1);
+  }
+};
+
 // Every block and tail length of the vector code, at every offset from the array's start.
-TEST_P(TextbookStepTest, SameOnEveryRangeOfUpTo70Elements) {
-  const std::vector<int> array = values(largestSmallRange + 1, 70);
+template <typename Step>
+void sameOnEveryRangeOfUpTo70Elements(typename Step::Routine form, const ValueKind& kind) {
+  const std::vector<int> values = kind.make(largestSmallRange + 1, 70);
   for (int low = 0; low <= largestSmallRange; ++low) {
     for (int high = 0; high <= largestSmallRange; ++high) {
-      expectSameStepAtEveryMid(step(), array, low, high);
+      Step::expectSame(form, values, low, high, nullptr);
     }
   }
 }
 
 // A buffer that ends where the range ends and starts where it starts, so that the sanitizer build
 // catches a read on either side of the range.
-TEST_P(TextbookStepTest, SameInABufferOfTheRangesOwnSize) {
+template <typename Step>
+void sameInABufferOfTheRangesOwnSize(typename Step::Routine form, const ValueKind& kind) {
   for (int size = 0; size <= largestSmallRange; ++size) {
-    expectSameStepAtEveryMid(step(), values(size, static_cast<unsigned>(size)), 0, size - 1);
+    Step::expectSame(form, kind.make(size, static_cast<unsigned>(size)), 0, size - 1, nullptr);
   }
 }
 
@@ -241,14 +292,15 @@ class GuardedInts {
 
 // The same against a protected page after the range and before it, so that the optimised build
 // too catches a read or write outside it.
-TEST_P(TextbookStepTest, SameInABufferAgainstAProtectedPage) {
+template <typename Step>
+void sameInABufferAgainstAProtectedPage(typename Step::Routine form, const ValueKind& kind) {
 #if defined(HAS_PROTECTED_PAGES)
   for (const bool guardAfter : {true, false}) {
     for (int size = 0; size <= largestSmallRange; ++size) {
       const GuardedInts buffer(static_cast<std::size_t>(size), guardAfter);
       ASSERT_NE(buffer.data(), nullptr) << "mmap failed";
-      expectSameStepAtEveryMid(step(), values(size, static_cast<unsigned>(size)), 0, size - 1,
-                               buffer.data());
+      Step::expectSame(form, kind.make(size, static_cast<unsigned>(size)), 0, size - 1,
+                       buffer.data());
     }
   }
 #else
@@ -256,115 +308,86 @@ TEST_P(TextbookStepTest, SameInABufferAgainstAProtectedPage) {
 #endif
 }
 
-TEST_P(TextbookStepTest, SameOnRandomRangesOf10000Elements) {
-  const std::vector<int> array = values(fullSize, fullSize);
+template <typename Step>
+void sameOnRandomRangesOf10000Elements(typename Step::Routine form, const ValueKind& kind) {
+  const std::vector<int> values = kind.make(fullSize, fullSize);
   std::mt19937 generator(42);
   std::uniform_int_distribution<int> indexOf(0, fullSize - 1);
   for (int trial = 0; trial < 100; ++trial) {
     const int first = indexOf(generator);
     const int second = indexOf(generator);
-    const int low = std::min(first, second);
-    const int high = std::max(first, second);
-    if (low == high) {
-      continue;
-    }
-    const int mid = step().routine == Routine::Merge
-                        ? std::uniform_int_distribution<int>(low, high - 1)(generator)
-                        : low;
-    expectSameStep(step(), array, low, mid, high);
+    Step::expectSame(form, values, std::min(first, second), std::max(first, second), nullptr);
   }
-  expectSameStep(step(), array, 0, (fullSize - 1) / 2, fullSize - 1);
+  Step::expectSame(form, values, 0, fullSize - 1, nullptr);
 }
 
-std::string nameOfStepAndValues(const ::testing::TestParamInfo<StepAndValues>& testInfo) {
-  return std::string(std::get<Step>(testInfo.param).name) + "_" +
-         std::get<ValueKind>(testInfo.param).name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Steps, TextbookStepTest,
-                         ::testing::Combine(::testing::ValuesIn(steps()),
-                                            ::testing::ValuesIn(valueKinds)),
-                         nameOfStepAndValues);
-
-std::vector<int> sortedCopy(std::vector<int> values) {
-  std::sort(values.begin(), values.end());
-  return values;
-}
-
-// Follows bubbleSort's passes, passing fast and textbook in step.
-void expectSamePasses(const Step& step, std::vector<int>& fast, std::vector<int>& textbook) {
-  for (int low = 0; low < fullSize - 1; ++low) {
-    step.fast(fast.data(), low, low, fullSize - 1);
-    textbookBubbleUp(textbook.data(), low, fullSize - 1);
-    ASSERT_EQ(fast, textbook) << "after pass " << low;
-  }
-}
-
-// Follows mergeSort's recursion, merging fast and textbook in step.
-void expectSameMerges(const Step& step, std::vector<int>& fast, std::vector<int>& textbook, int low,
-                      int high) {
-  if (low >= high) {
-    return;
-  }
-  const int mid = (low + high) / 2;
-  expectSameMerges(step, fast, textbook, low, mid);
-  expectSameMerges(step, fast, textbook, mid + 1, high);
-  step.fast(fast.data(), low, mid, high);
-  textbookMerge(textbook.data(), low, mid, mid + 1, high);
-  ASSERT_EQ(fast, textbook) << "after the merge of " << low << ".." << high;
-}
-
-// Follows quickSort's recursion, splitting fast and textbook in step.
-void expectSameSplits(const Step& step, std::vector<int>& fast, std::vector<int>& textbook, int low,
-                      int high) {
-  while (low < high) {
-    const int pivotIndex = step.fast(fast.data(), low, low, high);
-    ASSERT_EQ(pivotIndex, textbookSplit(textbook.data(), low, high));
-    ASSERT_EQ(fast, textbook) << "after the split of " << low << ".." << high;
-    expectSameSplits(step, fast, textbook, low, pivotIndex - 1);
-    low = pivotIndex + 1;
-  }
-}
-
-// The whole sorts of 10000 elements, followed step by step: each pass, merge or split in the
-// step's form is compared with its textbook form on the array as the sort has left it so far,
-// and the steps end where the library's own sort ends: in the values in ascending order.
-using TextbookSortTest = StepFormTest;
-
-TEST_P(TextbookSortTest, EveryStepOfAWholeSort) {
-  const std::vector<int> unsorted = values(fullSize, 1);
+// The whole sort of 10000 elements, followed step by step: each pass, merge or split in the form
+// is compared with its textbook form on the array as the sort has left it so far, and the steps
+// end where the library's own sort ends: in the values in ascending order.
+template <typename Step>
+void everyStepOfAWholeSort(typename Step::Routine form, const ValueKind& kind) {
+  const std::vector<int> unsorted = kind.make(fullSize, 1);
   std::vector<int> fast = unsorted;
   std::vector<int> textbook = unsorted;
+  Step::followSort(form, fast, textbook);
   std::vector<int> sorted = unsorted;
-  switch (step().routine) {
-    case Routine::BubbleUp:
-      expectSamePasses(step(), fast, textbook);
-      bubbleSort(sorted.data(), fullSize - 1);
-      break;
-    case Routine::Merge:
-      expectSameMerges(step(), fast, textbook, 0, fullSize - 1);
-      mergeSort(sorted.data(), 0, fullSize - 1);
-      break;
-    case Routine::Split:
-      expectSameSplits(step(), fast, textbook, 0, fullSize - 1);
-      quickSort(sorted.data(), 0, fullSize - 1);
-      break;
-  }
+  Step::sort(sorted);
   EXPECT_EQ(sorted, fast);
   EXPECT_EQ(sorted, sortedCopy(unsorted));
 }
 
-// Every form leaves the same array, so only this tells whether each routine calls the form it
-// should on this processor.
-TEST(Dispatch, EachRoutineCallsTheFastestFormThisProcessorRuns) {
-  EXPECT_EQ(chosenBubbleUp(), expectedBubbleUp());
-  EXPECT_EQ(chosenSplit(), expectedSplit());
-  EXPECT_EQ(chosenMerge(), expectedMerge());
+// One check of one form on one kind of values, skipped where this processor cannot run the form.
+struct StepCase {
+  std::string name;
+  bool runsHere;
+  std::function<void()> check;
+};
+
+void PrintTo(const StepCase& stepCase, std::ostream* out) {
+  *out << stepCase.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sorts, TextbookSortTest,
-                         ::testing::Combine(::testing::ValuesIn(steps()),
-                                            ::testing::ValuesIn(valueKinds)),
-                         nameOfStepAndValues);
+// Every check of every form of the step, on every kind of values.
+template <typename Step>
+std::vector<StepCase> casesOf() {
+  struct NamedCheck {
+    const char* name;
+    void (*check)(typename Step::Routine form, const ValueKind& kind);
+  };
+  const NamedCheck checks[] = {
+      {"SameOnEveryRangeOfUpTo70Elements", sameOnEveryRangeOfUpTo70Elements<Step>},
+      {"SameInABufferOfTheRangesOwnSize", sameInABufferOfTheRangesOwnSize<Step>},
+      {"SameInABufferAgainstAProtectedPage", sameInABufferAgainstAProtectedPage<Step>},
+      {"SameOnRandomRangesOf10000Elements", sameOnRandomRangesOf10000Elements<Step>},
+      {"EveryStepOfAWholeSort", everyStepOfAWholeSort<Step>},
+  };
+  std::vector<StepCase> cases;
+  for (const NamedCheck& named : checks) {
+    for (const TestedForm<typename Step::Routine>& form : Step::forms()) {
+      for (const ValueKind& kind : valueKinds) {
+        const auto check = named.check;
+        cases.push_back({std::string(named.name) + "_" + form.name + "_" + kind.name, form.runsHere,
+                         [check, form, &kind] { check(form.routine, kind); }});
+      }
+    }
+  }
+  return cases;
+}
+
+class TextbookStepTest : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(TextbookStepTest, LeavesTheTextbookArray) {
+  if (!GetParam().runsHere) {
+    GTEST_SKIP() << "this processor lacks a feature that the form needs";
+  }
+  GetParam().check();
+}
+
+INSTANTIATE_TEST_SUITE_P(BubbleUp, TextbookStepTest, ::testing::ValuesIn(casesOf<BubbleUpStep>()),
+                         NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Merge, TextbookStepTest, ::testing::ValuesIn(casesOf<MergeStep>()),
+                         NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Split, TextbookStepTest, ::testing::ValuesIn(casesOf<SplitStep>()),
+                         NameOfCase());
 
 }  // namespace

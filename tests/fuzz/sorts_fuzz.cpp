@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "bubble_sort.h"
+#include "bubble_up_forms.h"
+#include "merge_forms.h"
 #include "merge_sort.h"
 #include "quick_sort.h"
-#include "sort_forms.h"
+#include "split_forms.h"
 #include "textbook_bubble_up.h"
 #include "textbook_merge.h"
 #include "textbook_split.h"
@@ -67,21 +69,25 @@ void checkSorts(const std::vector<int>& values, int low, int high) {
   require(bubbled == expected);
 }
 
-// Every form of a routine that this processor runs, and the routine itself.
-template <typename Routine>
-std::vector<Routine> runnable(Routine routine, const std::vector<Form<Routine>>& forms) {
+// The routine itself, and every form in its table that this processor runs.
+template <typename Routine, typename Form, std::size_t count>
+std::vector<Routine> runnable(Routine routine, const Form (&table)[count],
+                              Routine Form::*formRoutine, unsigned featuresHere) {
   std::vector<Routine> routines = {routine};
-  for (const auto& form : forms) {
-    if (form.needs.runsHere()) {
-      routines.push_back(form.routine);
+  for (const Form& form : table) {
+    if (runsWith(form, featuresHere)) {
+      routines.push_back(form.*formRoutine);
     }
   }
   return routines;
 }
 
-const std::vector<BubbleUpPass> bubbleUps = runnable<BubbleUpPass>(bubbleUp, bubbleUpForms());
-const std::vector<SplitRoutine> splits = runnable<SplitRoutine>(split, splitForms());
-const std::vector<MergeRoutine> merges = runnable<MergeRoutine>(merge, mergeForms());
+const std::vector<BubbleUpPass> bubbleUps =
+    runnable(bubbleUp, bubbleUpForms, &BubbleUpForm::pass, passFeaturesHere());
+const std::vector<SplitRoutine> splits =
+    runnable(split, splitForms, &SplitForm::split, splitFeaturesHere());
+const std::vector<MergeRoutine> merges =
+    runnable(merge, mergeForms, &MergeForm::merge, mergeFeaturesHere());
 
 // Runs each step on array[low..high] and its textbook form on a copy; merge takes mid.
 void checkSteps(const std::vector<int>& values, int low, int mid, int high) {
