@@ -10,9 +10,9 @@
 
 namespace {
 
-// Merges runs of three elements or fewer together, the most common merges, in registers, by
-// conditional moves: the sorted order of the elements is the merge the steps leave.
-void mergeInRegisters(int* array, int leftLow, int leftHigh, int rightHigh) {
+// Merges runs that hold three elements or fewer between them, the most common merges, in registers,
+// by conditional moves: the sorted order of the elements is the merge the steps leave.
+void mergeThreeOrFewer(int* array, int leftLow, int leftHigh, int rightHigh) {
   if (rightHigh == leftLow + 1) {
     const int first = array[leftLow];
     const int second = array[rightHigh];
@@ -53,7 +53,7 @@ void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
   }
   assert(fitsScratch(leftLow, rightHigh));
   if (rightHigh - leftLow < 3) {
-    mergeInRegisters(array, leftLow, leftHigh, rightHigh);
+    mergeThreeOrFewer(array, leftLow, leftHigh, rightHigh);
     return;
   }
   chosenMerge()(array, leftLow, leftHigh, rightLow, rightHigh);

@@ -1,0 +1,196 @@
+// merge by bitonic merging networks, written once for every vector target over the lane
+// operations of a struct Lanes:
+//   using Vector: a vector of `count` ints (count is 4 or more);
+//   load(elements), store(elements, vector): count ints, unaligned;
+//   minimum(a, b), maximum(a, b): lane by lane;
+//   reverse(vector): lane i moved to lane count - 1 - i;
+//   sortBitonic(vector): a bitonic sequence (ascending then descending, or the reverse) sorted;
+//   keepLanes(ascending, first, end): the lanes before first replaced by INT_MIN and those from
+//     end on by INT_MAX, so that the vector stays ascending and the replaced lanes sort to the
+//     outer ends;
+//   fromTwo(lower, upper, first), fromFour(first4, second4, third4, fourth4, first): lanes first
+//     .. first + count - 1 of the lanes of the vectors one after the other;
+//   and, where count is 8 or more, mergeInOneVector(left, leftCount, right, rightCount, out): the
+//     register merge below of a width of count / 2.
+//
+// Each target's file includes this inside its own anonymous namespace, in a namespace named after
+// the target, and inside its target region, after the standard headers used here (<cassert>,
+// <climits>, <cstddef>) and merge_forms.h: so each target compiles its own copy for its own
+// instruction set, with internal linkage. The namespace declares insideTargetNamespace, without
+// which this does not compile.
+static_assert(insideTargetNamespace, "merge_networks.h is included inside a target's namespace");
+
+// Merges two ascending vectors: lower receives the count smallest of the two, upper the count
+// largest, each ascending. Against the other vector reversed, the lane-wise minimum holds the
+// count smallest and the maximum the count largest, each a bitonic sequence.
+template <typename Lanes>
+[[gnu::always_inline]] inline void mergeVectors(typename Lanes::Vector& lower,
+                                                typename Lanes::Vector& upper) {
+  const typename Lanes::Vector reversed = Lanes::reverse(upper);
+  const typename Lanes::Vector smallest = Lanes::minimum(lower, reversed);
+  upper = Lanes::sortBitonic(Lanes::maximum(lower, reversed));
+  lower = Lanes::sortBitonic(smallest);
+}
+
+// The vectors of the register merges: from where the left run starts, the left run and then some
+// of the right; ending where the right run ends, some of the left and then the right run. keepLanes
+// replaces the lanes of the other run, which then sort to the outer ends of the merge.
+template <typename Lanes>
+[[gnu::always_inline]] inline typename Lanes::Vector leftVector(const int* left, int leftCount,
+                                                                int first) {
+  return Lanes::keepLanes(Lanes::load(left + first), 0, leftCount - first);
+}
+
+template <typename Lanes>
+[[gnu::always_inline]] inline typename Lanes::Vector rightVector(const int* rightEnd,
+                                                                 int rightCount, int width,
+                                                                 int first) {
+  return Lanes::keepLanes(Lanes::load(rightEnd - width + first), width - rightCount - first,
+                          Lanes::count);
+}
+
+// Merges, in registers, runs of at most width elements each and at least width together,
+// putting them out from out on (which may be where the left run starts): the width elements from
+// where the left run starts, and the width elements that end where the right run ends, as above,
+// merged, then the merge put out from between the replaced lanes, as the width elements from out
+// on and the width elements that end at its end, which overlap where the runs hold fewer than
+// 2 * width elements. Here width is count: one vector for each run.
+template <typename Lanes>
+void mergeInTwoVectors(const int* left, int leftCount, const int* right, int rightCount, int* out) {
+  constexpr int lanes = Lanes::count;
+  typename Lanes::Vector lower = leftVector<Lanes>(left, leftCount, 0);
+  typename Lanes::Vector upper = rightVector<Lanes>(right + rightCount, rightCount, lanes, 0);
+  mergeVectors<Lanes>(lower, upper);
+  Lanes::store(out, Lanes::fromTwo(lower, upper, lanes - rightCount));
+  Lanes::store(out + leftCount + rightCount - lanes, Lanes::fromTwo(lower, upper, leftCount));
+}
+
+// The same with a width of 2 * count, two vectors for each run. Against the right run's two
+// reversed, the lane-wise minimum and maximum are bitonic sequences of 2 * count; one level at
+// distance count, then each vector is bitonic.
+template <typename Lanes>
+void mergeInFourVectors(const int* left, int leftCount, const int* right, int rightCount,
+                        int* out) {
+  using Vector = typename Lanes::Vector;
+  constexpr int lanes = Lanes::count;
+  constexpr int width = 2 * lanes;
+  const int* const rightEnd = right + rightCount;
+  const Vector leftFirst = leftVector<Lanes>(left, leftCount, 0);
+  const Vector leftSecond = leftVector<Lanes>(left, leftCount, lanes);
+  const Vector rightFirstReversed =
+      Lanes::reverse(rightVector<Lanes>(rightEnd, rightCount, width, 0));
+  const Vector rightSecondReversed =
+      Lanes::reverse(rightVector<Lanes>(rightEnd, rightCount, width, lanes));
+  const Vector smallestFirst = Lanes::minimum(leftFirst, rightSecondReversed);
+  const Vector smallestSecond = Lanes::minimum(leftSecond, rightFirstReversed);
+  const Vector largestFirst = Lanes::maximum(leftFirst, rightSecondReversed);
+  const Vector largestSecond = Lanes::maximum(leftSecond, rightFirstReversed);
+  const Vector first = Lanes::sortBitonic(Lanes::minimum(smallestFirst, smallestSecond));
+  const Vector second = Lanes::sortBitonic(Lanes::maximum(smallestFirst, smallestSecond));
+  const Vector third = Lanes::sortBitonic(Lanes::minimum(largestFirst, largestSecond));
+  const Vector fourth = Lanes::sortBitonic(Lanes::maximum(largestFirst, largestSecond));
+  const int firstOut = width - rightCount;
+  int* const lastOut = out + leftCount + rightCount - width;
+  const Vector out0 = Lanes::fromFour(first, second, third, fourth, firstOut);
+  const Vector out1 = Lanes::fromFour(first, second, third, fourth, firstOut + lanes);
+  const Vector last0 = Lanes::fromFour(first, second, third, fourth, leftCount);
+  const Vector last1 = Lanes::fromFour(first, second, third, fourth, leftCount + lanes);
+  Lanes::store(out, out0);
+  Lanes::store(out + lanes, out1);
+  Lanes::store(lastOut, last0);
+  Lanes::store(lastOut + lanes, last1);
+}
+
+// Merges the runs left[0..leftCount-1] and right[0..rightCount-1] in registers, putting them
+// out from out on (which may be where the left run starts), where they fit; returns whether they
+// did. The left run ends where the right run starts in the array.
+template <typename Lanes>
+bool tryMergeInRegisters(const int* left, int leftCount, const int* right, int rightCount,
+                         int* out) {
+  constexpr int lanes = Lanes::count;
+  const int width = registerWidthFor(leftCount, rightCount, 2 * lanes);
+  if (width == lanes) {
+    mergeInTwoVectors<Lanes>(left, leftCount, right, rightCount, out);
+  } else if (width == 2 * lanes) {
+    mergeInFourVectors<Lanes>(left, leftCount, right, rightCount, out);
+  } else if (width == 0) {
+    return false;
+  } else if constexpr (lanes >= 8) {
+    Lanes::mergeInOneVector(left, leftCount, right, rightCount, out);
+  }
+  return true;
+}
+
+// Merges runs of at least count elements each. While both runs hold count elements more, the
+// network merges the count largest taken so far with the next count of the run whose front
+// element is smaller, and puts out the lower vector. Every element it puts out is at most every
+// element not yet taken, so what it has put out is the smallest elements of the runs, as many as
+// it has put out, in order: the textbook steps put out the same. The rest of the runs, from the
+// position that leftTaken finds, are merged after them.
+template <typename Lanes>
+void mergeLongRuns(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
+  assert(fitsScratch(leftLow, rightHigh));
+  constexpr int lanes = Lanes::count;
+  int scratch[mergeCapacity];
+  const int* left = array + leftLow;
+  const int* right = array + rightLow;
+  const int* const leftEnd = array + leftHigh + 1;
+  const int* const rightEnd = array + rightHigh + 1;
+  int* out = scratch + leftLow;
+  typename Lanes::Vector lower = Lanes::load(left);
+  typename Lanes::Vector upper = Lanes::load(right);
+  left += lanes;
+  right += lanes;
+  mergeVectors<Lanes>(lower, upper);
+  Lanes::store(out, lower);
+  out += lanes;
+  while (leftEnd - left >= lanes && rightEnd - right >= lanes) {
+    const bool takesLeft = *left < *right;
+    const int* next = takesLeft ? left : right;
+    left += takesLeft ? lanes : 0;
+    right += takesLeft ? 0 : lanes;
+    lower = Lanes::load(next);
+    mergeVectors<Lanes>(lower, upper);
+    Lanes::store(out, lower);
+    out += lanes;
+  }
+  const int leftCount = leftHigh - leftLow + 1;
+  const int rightCount = rightHigh - rightLow + 1;
+  const auto taken = static_cast<int>(out - (scratch + leftLow));
+  const auto fromLeft =
+      static_cast<int>(leftTaken(array + leftLow, leftCount, array + rightLow, rightCount, taken));
+  const int* const leftRest = array + leftLow + fromLeft;
+  const int* const rightRest = array + rightLow + taken - fromLeft;
+  const int leftRestCount = leftCount - fromLeft;
+  const int rightRestCount = rightCount - (taken - fromLeft);
+  if (!tryMergeInRegisters<Lanes>(leftRest, leftRestCount, rightRest, rightRestCount, out)) {
+    mergeRestInto(out, leftRest, leftRest + leftRestCount, rightRest, rightRest + rightRestCount);
+  }
+  // A vector at a time, the last ending at rightHigh; at -O2, GCC would copy one at a time.
+  for (std::ptrdiff_t first = leftLow; first < rightHigh - (lanes - 1); first += lanes) {
+    Lanes::store(array + first, Lanes::load(scratch + first));
+  }
+  Lanes::store(array + rightHigh - (lanes - 1), Lanes::load(scratch + rightHigh - (lanes - 1)));
+}
+
+// The merge of the runs array[leftLow..leftHigh] and array[rightLow..rightHigh]: in registers
+// where they fit, by the streaming network where each holds at least count elements, else by
+// mergeScalar's steps.
+template <typename Lanes>
+void mergeByNetworks(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
+  if (eitherRunEmpty(leftLow, leftHigh, rightLow, rightHigh)) {
+    return;
+  }
+  const int leftCount = leftHigh - leftLow + 1;
+  const int rightCount = rightHigh - rightLow + 1;
+  int* const left = array + leftLow;
+  int* const right = array + rightLow;
+  if (tryMergeInRegisters<Lanes>(left, leftCount, right, rightCount, left)) {
+    return;
+  }
+  if (leftCount >= Lanes::count && rightCount >= Lanes::count) {
+    mergeLongRuns<Lanes>(array, leftLow, leftHigh, rightLow, rightHigh);
+  } else {
+    mergeScalar(array, leftLow, leftHigh, rightLow, rightHigh);
+  }
+}
