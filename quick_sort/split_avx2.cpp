@@ -24,11 +24,12 @@
 #pragma GCC target("avx2,bmi,bmi2,lzcnt")
 #endif
 
-#include "split_blocks.h"
-
 namespace {
+namespace avx2 {
 
-struct Avx2Compare {
+constexpr bool insideTargetNamespace = true;
+
+struct BlockCompare {
   // Bit i set when elements[i] > pivot, for count elements, 0 < count <= 64, eight at a time.
   // Where fewer than eight are left, the last eight that end at count - 1 are compared instead,
   // and only their new bits kept: the caller's range holds at least eight elements up to there.
@@ -55,10 +56,13 @@ struct Avx2Compare {
   }
 };
 
+#include "split_blocks.h"
+
+}  // namespace avx2
 }  // namespace
 
 int splitAvx2(int* array, int low, int high) {
-  return splitByBlocks<Avx2Compare>(array, low, high);
+  return avx2::splitByBlocks<avx2::BlockCompare>(array, low, high);
 }
 
 #if defined(__clang__)

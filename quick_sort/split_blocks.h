@@ -1,17 +1,15 @@
-#pragma once
-
-// split by blocks of 64 elements, for the vector forms of split. Each form's file includes this
-// inside its own instruction-set region, and instantiates splitByBlocks with a Compare that has
+// split by blocks of 64 elements, written once for every vector form of split, which
+// instantiates splitByBlocks with a Compare that has
 //   static std::uint64_t greaterBits(const int* elements, std::ptrdiff_t count, int pivot);
 // which sets bit i when elements[i] > pivot, for 0 < count <= 64, reading nothing past count and
 // nothing before elements + count - 8.
-// Every function here is static, so each form compiles its own copy for its instruction set.
-#include <algorithm>
-#include <bit>
-#include <cassert>
-#include <cstddef>
-#include <cstdint>
-#include <utility>
+//
+// Each form's file includes this inside its own anonymous namespace, in a namespace named after
+// its target, and inside its target region where it has one, after the standard headers used here
+// (<algorithm>, <bit>, <cassert>, <cstddef>, <cstdint>, <utility>): so each form compiles its own
+// copy for its own instruction set, with internal linkage. The namespace declares
+// insideTargetNamespace, without which this does not compile.
+static_assert(insideTargetNamespace, "split_blocks.h is included inside a target's namespace");
 
 constexpr std::ptrdiff_t blockSize = 64;
 // Shorter ranges are compared one element at a time, so every range that the vector compares see
@@ -19,15 +17,15 @@ constexpr std::ptrdiff_t blockSize = 64;
 constexpr int smallestRange = 8;
 
 // Bits 0 .. count-1, for 0 <= count <= 64.
-static inline std::uint64_t bitsBelow(std::ptrdiff_t count) {
+inline std::uint64_t bitsBelow(std::ptrdiff_t count) {
   return count == 0 ? 0 : ~std::uint64_t{0} >> (blockSize - count);
 }
 
 // Swaps, pairs times, the element of left's lowest set bit with the element of right's highest
 // set bit, and clears both bits (pairs is at most the bits in either); bit i of left stands for
 // array[leftFirst + i], of right for array[rightFirst + i].
-static inline void swapPairs(int* array, std::ptrdiff_t leftFirst, std::uint64_t& left,
-                             std::ptrdiff_t rightFirst, std::uint64_t& right, int pairs) {
+inline void swapPairs(int* array, std::ptrdiff_t leftFirst, std::uint64_t& left,
+                      std::ptrdiff_t rightFirst, std::uint64_t& right, int pairs) {
   for (int pair = 0; pair < pairs; ++pair) {
     const int leftBit = std::countr_zero(left);
     const int rightBit = 63 - std::countl_zero(right);
@@ -40,9 +38,8 @@ static inline void swapPairs(int* array, std::ptrdiff_t leftFirst, std::uint64_t
 }
 
 // finishSplit where the count elements left, at most 64, have their greater bits in greater.
-[[gnu::always_inline]] static inline int finishWithin64(int* array, int low, std::ptrdiff_t from,
-                                                        std::ptrdiff_t count,
-                                                        std::uint64_t greater) {
+[[gnu::always_inline]] inline int finishWithin64(int* array, int low, std::ptrdiff_t from,
+                                                 std::ptrdiff_t count, std::uint64_t greater) {
   const std::ptrdiff_t atMost = count - std::popcount(greater);
   std::uint64_t leaving = greater & bitsBelow(atMost);
   std::uint64_t coming = ~greater & bitsBelow(count) & ~bitsBelow(atMost);
@@ -58,8 +55,8 @@ static inline void swapPairs(int* array, std::ptrdiff_t leftFirst, std::uint64_t
 // than the pivot in from..last, from the left, with those at most the pivot in last+1..to, from
 // the right, as the scans meet them; there are as many of one as of the other.
 template <typename Compare>
-[[gnu::always_inline]] static inline int finishSplit(int* array, int low, std::ptrdiff_t from,
-                                                     std::ptrdiff_t to, int pivot) {
+[[gnu::always_inline]] inline int finishSplit(int* array, int low, std::ptrdiff_t from,
+                                              std::ptrdiff_t to, int pivot) {
   // The compares read the eight elements that end at `to` where fewer are left: they lie in
   // the range because it holds at least smallestRange elements.
   assert(to - 7 >= low);
@@ -92,7 +89,7 @@ template <typename Compare>
 }
 
 // split of a range of fewer than eight elements, compared one at a time.
-static inline int splitShortRange(int* array, int low, int high) {
+inline int splitShortRange(int* array, int low, int high) {
   const int pivot = array[low];
   if (high == low + 1) {
     // The scans swap two elements exactly when the second is at most the first.
@@ -117,7 +114,7 @@ static inline int splitShortRange(int* array, int low, int high) {
 // do not overlap, every left mark lies left of every right mark, so each pair is a textbook swap.
 // When no further block fits between them, finishSplit takes what is left.
 template <typename Compare>
-static int splitByBlocks(int* array, int low, int high) {
+int splitByBlocks(int* array, int low, int high) {
   if (high - low < smallestRange - 1) {
     return splitShortRange(array, low, high);
   }

@@ -6,14 +6,20 @@
 
 #include <arm_neon.h>
 
+// The standard headers that split_blocks.h uses.
+#include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
-
-#include "split_blocks.h"
+#include <utility>
 
 namespace {
+namespace neon {
 
-struct NeonCompare {
+constexpr bool insideTargetNamespace = true;
+
+struct BlockCompare {
   // Bit i set when elements[i] > pivot, for count elements, 0 < count <= 64: sixteen at a time
   // while they remain, then four. Where fewer than four are left, the last four that end at
   // count - 1 are compared instead, and only their new bits kept: the caller's range holds at
@@ -62,10 +68,13 @@ struct NeonCompare {
   }
 };
 
+#include "split_blocks.h"
+
+}  // namespace neon
 }  // namespace
 
 int splitNeon(int* array, int low, int high) {
-  return splitByBlocks<NeonCompare>(array, low, high);
+  return neon::splitByBlocks<neon::BlockCompare>(array, low, high);
 }
 
 #endif

@@ -5,14 +5,20 @@
 
 #include <emmintrin.h>
 
+// The standard headers that split_blocks.h uses.
+#include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
-
-#include "split_blocks.h"
+#include <utility>
 
 namespace {
+namespace sse2 {
 
-struct Sse2Compare {
+constexpr bool insideTargetNamespace = true;
+
+struct BlockCompare {
   // Bit i set when elements[i] > pivot, for count elements, 0 < count <= 64, four at a time.
   // Where fewer than four are left, the last four that end at count - 1 are compared instead,
   // and only their new bits kept: the caller's range holds at least eight elements up to there.
@@ -39,10 +45,13 @@ struct Sse2Compare {
   }
 };
 
+#include "split_blocks.h"
+
+}  // namespace sse2
 }  // namespace
 
 int splitSse2(int* array, int low, int high) {
-  return splitByBlocks<Sse2Compare>(array, low, high);
+  return sse2::splitByBlocks<sse2::BlockCompare>(array, low, high);
 }
 
 #endif
