@@ -8,6 +8,14 @@
 #include <climits>
 #include <cstddef>
 
+// Everything from here to the end of the file is compiled for AVX2.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+
 namespace {
 
 constexpr std::ptrdiff_t lanes = 8;
@@ -19,31 +27,28 @@ struct Block {
   __m256i below;
 };
 
-[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i load(const int* elements) {
+[[gnu::always_inline]] inline __m256i load(const int* elements) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(elements));
 }
 
 // Within each half, each lane takes the least of the lanes above it, the half's top lane
 // repeating itself; then each lane of the lower half takes the least of the upper half.
-[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i suffixMinimum(__m256i block) {
+[[gnu::always_inline]] inline __m256i suffixMinimum(__m256i block) {
   block = _mm256_min_epi32(block, _mm256_shuffle_epi32(block, _MM_SHUFFLE(3, 3, 2, 1)));
   block = _mm256_min_epi32(block, _mm256_shuffle_epi32(block, _MM_SHUFFLE(3, 3, 3, 2)));
   const __m256i upperHalfLeast = _mm256_setr_epi32(4, 4, 4, 4, 4, 5, 6, 7);
   return _mm256_min_epi32(block, _mm256_permutevar8x32_epi32(block, upperHalfLeast));
 }
 
-[[gnu::always_inline]] __attribute__((target("avx2"))) inline Block loadBlock(const int* array,
-                                                                              std::ptrdiff_t top) {
+[[gnu::always_inline]] inline Block loadBlock(const int* array, std::ptrdiff_t top) {
   const int* first = array + top - (lanes - 1);
   return {suffixMinimum(load(first)), load(first - 1)};
 }
 
 // Stores the block ending at top as the pass leaves it, given carried, the least of everything
 // above the block in every lane; returns the least of everything from the block up.
-[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i storeBlock(int* array,
-                                                                                 std::ptrdiff_t top,
-                                                                                 Block block,
-                                                                                 __m256i carried) {
+[[gnu::always_inline]] inline __m256i storeBlock(int* array, std::ptrdiff_t top, Block block,
+                                                 __m256i carried) {
   const __m256i passed =
       _mm256_max_epi32(block.below, _mm256_min_epi32(block.suffixMinimum, carried));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(array + top - (lanes - 1)), passed);
@@ -60,7 +65,7 @@ struct Block {
 // combines it with the least of everything above, and stores the larger of that and the element
 // one position below. A block's elements below it belong to the next block down, so four blocks
 // are loaded before any is stored: every read sees the value the pass found there.
-__attribute__((target("avx2"))) void bubbleUpAvx2(int* array, int low, int high) {
+void bubbleUpAvx2(int* array, int low, int high) {
   if (low >= high) {
     return;
   }
@@ -81,5 +86,11 @@ __attribute__((target("avx2"))) void bubbleUpAvx2(int* array, int low, int high)
   }
   carryDown(array, low, top, _mm256_cvtsi256_si32(carried));
 }
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
 
 #endif
