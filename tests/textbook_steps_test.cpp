@@ -134,8 +134,8 @@ struct BubbleUpStep {
 };
 
 void sortBothRuns(std::vector<int>& values, int low, int mid, int high) {
-  std::sort(values.begin() + low, values.begin() + mid + 1);
-  std::sort(values.begin() + mid + 1, values.begin() + high + 1);
+  std::sort(values.begin() + low, values.begin() + (mid + 1));
+  std::sort(values.begin() + (mid + 1), values.begin() + (high + 1));
 }
 
 struct MergeStep {
