@@ -44,12 +44,12 @@ struct Lanes {
     _mm512_storeu_si512(elements, sixteen);
   }
 
-  static Vector minimum(Vector first, Vector second) {
-    return _mm512_min_epi32(first, second);
+  static Vector minimum(Vector a, Vector b) {
+    return _mm512_min_epi32(a, b);
   }
 
-  static Vector maximum(Vector first, Vector second) {
-    return _mm512_max_epi32(first, second);
+  static Vector maximum(Vector a, Vector b) {
+    return _mm512_max_epi32(a, b);
   }
 
   static Vector broadcast(int value) {

@@ -36,12 +36,12 @@ struct Lanes {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(elements), eight);
   }
 
-  static Vector minimum(Vector first, Vector second) {
-    return _mm256_min_epi32(first, second);
+  static Vector minimum(Vector a, Vector b) {
+    return _mm256_min_epi32(a, b);
   }
 
-  static Vector maximum(Vector first, Vector second) {
-    return _mm256_max_epi32(first, second);
+  static Vector maximum(Vector a, Vector b) {
+    return _mm256_max_epi32(a, b);
   }
 
   static Vector reverse(Vector eight) {

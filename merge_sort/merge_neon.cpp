@@ -28,12 +28,12 @@ struct Lanes {
     vst1q_s32(elements, four);
   }
 
-  static Vector minimum(Vector first, Vector second) {
-    return vminq_s32(first, second);
+  static Vector minimum(Vector a, Vector b) {
+    return vminq_s32(a, b);
   }
 
-  static Vector maximum(Vector first, Vector second) {
-    return vmaxq_s32(first, second);
+  static Vector maximum(Vector a, Vector b) {
+    return vmaxq_s32(a, b);
   }
 
   static Vector reverse(Vector four) {
