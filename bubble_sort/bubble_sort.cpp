@@ -11,6 +11,14 @@ namespace {
 // Null until the first pass chooses. A plain atomic, not a local static, needs no lock.
 std::atomic<BubbleUpPass> chosenPass{nullptr};
 
+// Makes the choice, on the first call: out of line, so that the calls after it stay small enough
+// for the sort's recursion or loop around them to be inlined.
+[[gnu::noinline]] BubbleUpPass chooseBubbleUp() {
+  const BubbleUpPass pass = preferredBubbleUp(passFeaturesHere()).pass;
+  chosenPass.store(pass, std::memory_order_relaxed);
+  return pass;
+}
+
 }  // namespace
 
 void bubbleSort(int* array, int high) {
@@ -46,12 +54,8 @@ unsigned passFeaturesHere() {
 }
 
 BubbleUpPass chosenBubbleUp() {
-  BubbleUpPass pass = chosenPass.load(std::memory_order_relaxed);
-  if (pass == nullptr) {
-    pass = preferredBubbleUp(passFeaturesHere()).pass;
-    chosenPass.store(pass, std::memory_order_relaxed);
-  }
-  return pass;
+  const BubbleUpPass pass = chosenPass.load(std::memory_order_relaxed);
+  return pass != nullptr ? pass : chooseBubbleUp();
 }
 
 void bubbleUpScalar(int* array, int low, int high) {

@@ -34,6 +34,14 @@ void mergeThreeOrFewer(int* array, int leftLow, int leftHigh, int rightHigh) {
 // lock.
 std::atomic<MergeRoutine> chosenForm{nullptr};
 
+// Makes the choice, on the first call: out of line, so that the calls after it stay small enough
+// for the sort's recursion or loop around them to be inlined.
+[[gnu::noinline]] MergeRoutine chooseMerge() {
+  const MergeRoutine form = preferredMerge(mergeFeaturesHere()).merge;
+  chosenForm.store(form, std::memory_order_relaxed);
+  return form;
+}
+
 }  // namespace
 
 void mergeSort(int* array, int low, int high) {
@@ -79,12 +87,8 @@ unsigned mergeFeaturesHere() {
 }
 
 MergeRoutine chosenMerge() {
-  MergeRoutine form = chosenForm.load(std::memory_order_relaxed);
-  if (form == nullptr) {
-    form = preferredMerge(mergeFeaturesHere()).merge;
-    chosenForm.store(form, std::memory_order_relaxed);
-  }
-  return form;
+  const MergeRoutine form = chosenForm.load(std::memory_order_relaxed);
+  return form != nullptr ? form : chooseMerge();
 }
 
 void mergeScalar(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {

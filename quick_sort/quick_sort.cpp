@@ -13,6 +13,14 @@ namespace {
 // Null until the first split chooses. A plain atomic, not a local static, needs no lock.
 std::atomic<SplitRoutine> chosenForm{nullptr};
 
+// Makes the choice, on the first call: out of line, so that the calls after it stay small enough
+// for the sort's recursion or loop around them to be inlined.
+[[gnu::noinline]] SplitRoutine chooseSplit() {
+  const SplitRoutine form = preferredSplit(splitFeaturesHere()).split;
+  chosenForm.store(form, std::memory_order_relaxed);
+  return form;
+}
+
 }  // namespace
 
 void quickSort(int* array, int low, int high) {
@@ -51,12 +59,8 @@ unsigned splitFeaturesHere() {
 }
 
 SplitRoutine chosenSplit() {
-  SplitRoutine form = chosenForm.load(std::memory_order_relaxed);
-  if (form == nullptr) {
-    form = preferredSplit(splitFeaturesHere()).split;
-    chosenForm.store(form, std::memory_order_relaxed);
-  }
-  return form;
+  const SplitRoutine form = chosenForm.load(std::memory_order_relaxed);
+  return form != nullptr ? form : chooseSplit();
 }
 
 int splitScalar(int* array, int low, int high) {
