@@ -45,7 +45,9 @@ date=$(date -u +%Y-%m-%d)
 
 echo "publish.sh: measuring $name; the bench workflow takes several minutes" >&2
 run=$(cmake --workflow --preset bench 2>&1 | tee /dev/stderr)
-ratios=$(sed -n '/^[0-9]* elements; median/,$p' <<<"$run")
+# sort-ratios' tables, from their first line up to the first line of build output after them:
+# ninja prints what other jobs printed once the benchmark's console job is done.
+ratios=$(awk '/^[0-9]+ elements; median/ { on = 1 } on && /^(\[|-- |ninja: )/ { exit } on' <<<"$run")
 pinned=$(grep -o 'Pinned to CPU [0-9]*' <<<"$run" || echo "Not pinned")
 mkdir -p docs/results
 table=$(benchmarks/report.sh build/bench/benchmark.json "docs/results/$slug.svg" \
