@@ -107,6 +107,7 @@ std::vector<int> sortedCopy(std::vector<int> values) {
 
 struct BubbleUpStep {
   using Routine = BubbleUpPass;
+
   static std::vector<TestedForm<Routine>> forms() {
     return testedForms(bubbleUp, bubbleUpForms, &BubbleUpForm::pass, passFeaturesHere());
   }
@@ -140,6 +141,7 @@ void sortBothRuns(std::vector<int>& values, int low, int mid, int high) {
 
 struct MergeStep {
   using Routine = MergeRoutine;
+
   static std::vector<TestedForm<Routine>> forms() {
     return testedForms(merge, mergeForms, &MergeForm::merge, mergeFeaturesHere());
   }
@@ -195,6 +197,7 @@ struct MergeStep {
 
 struct SplitStep {
   using Routine = SplitRoutine;
+
   static std::vector<TestedForm<Routine>> forms() {
     return testedForms(split, splitForms, &SplitForm::split, splitFeaturesHere());
   }
