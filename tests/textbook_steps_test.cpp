@@ -15,13 +15,11 @@
 #include <vector>
 
 #include "bubble_sort.h"
-#include "bubble_up_forms.h"
 #include "case_name.h"
-#include "merge_forms.h"
+#include "forms_under_test.h"
 #include "merge_sort.h"
 #include "quick_sort.h"
 #include "random_values.h"
-#include "split_forms.h"
 #include "textbook_bubble_up.h"
 #include "textbook_merge.h"
 #include "textbook_split.h"
@@ -62,24 +60,6 @@ const ValueKind valueKinds[] = {
 constexpr int largestSmallRange = 70;
 constexpr int fullSize = 10000;
 
-// A form under test: the routine the sorts call, named "Chosen", or an entry of its table.
-template <typename Routine>
-struct TestedForm {
-  std::string name;
-  Routine routine;
-  bool runsHere;
-};
-
-template <typename Routine, typename Form, std::size_t count>
-std::vector<TestedForm<Routine>> testedForms(Routine chosen, const Form (&table)[count],
-                                             Routine Form::*routine, unsigned featuresHere) {
-  std::vector<TestedForm<Routine>> forms = {{"Chosen", chosen, true}};
-  for (const Form& form : table) {
-    forms.push_back({form.name, form.*routine, runsWith(form, featuresHere)});
-  }
-  return forms;
-}
-
 // values after apply(array) has run on a copy of them, made in `place` (room for values.size()
 // ints) where one is given.
 template <typename Apply>
@@ -109,7 +89,7 @@ struct BubbleUpStep {
   using Routine = BubbleUpPass;
 
   static std::vector<TestedForm<Routine>> forms() {
-    return testedForms(bubbleUp, bubbleUpForms, &BubbleUpForm::pass, passFeaturesHere());
+    return bubbleUpFormsUnderTest();
   }
 
   static void expectSame(Routine pass, const std::vector<int>& values, int low, int high,
@@ -143,7 +123,7 @@ struct MergeStep {
   using Routine = MergeRoutine;
 
   static std::vector<TestedForm<Routine>> forms() {
-    return testedForms(merge, mergeForms, &MergeForm::merge, mergeFeaturesHere());
+    return mergeFormsUnderTest();
   }
 
   // The mids a range is merged at: on a short range every one from low - 1 to high, so that
@@ -199,7 +179,7 @@ struct SplitStep {
   using Routine = SplitRoutine;
 
   static std::vector<TestedForm<Routine>> forms() {
-    return testedForms(split, splitForms, &SplitForm::split, splitFeaturesHere());
+    return splitFormsUnderTest();
   }
 
   // split takes only ranges of two elements or more.

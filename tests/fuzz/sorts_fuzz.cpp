@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "bubble_sort.h"
-#include "bubble_up_forms.h"
-#include "merge_forms.h"
+#include "forms_under_test.h"
 #include "merge_sort.h"
 #include "quick_sort.h"
-#include "split_forms.h"
 #include "textbook_bubble_up.h"
 #include "textbook_merge.h"
 #include "textbook_split.h"
@@ -69,25 +67,21 @@ void checkSorts(const std::vector<int>& values, int low, int high) {
   require(bubbled == expected);
 }
 
-// The routine itself, and every form in its table that this processor runs.
-template <typename Routine, typename Form, std::size_t count>
-std::vector<Routine> runnable(Routine routine, const Form (&table)[count],
-                              Routine Form::*formRoutine, unsigned featuresHere) {
-  std::vector<Routine> routines = {routine};
-  for (const Form& form : table) {
-    if (runsWith(form, featuresHere)) {
-      routines.push_back(form.*formRoutine);
+// The routines of the forms that this processor runs.
+template <typename Routine>
+std::vector<Routine> runnable(const std::vector<TestedForm<Routine>>& forms) {
+  std::vector<Routine> routines;
+  for (const TestedForm<Routine>& form : forms) {
+    if (form.runsHere) {
+      routines.push_back(form.routine);
     }
   }
   return routines;
 }
 
-const std::vector<BubbleUpPass> bubbleUps =
-    runnable(bubbleUp, bubbleUpForms, &BubbleUpForm::pass, passFeaturesHere());
-const std::vector<SplitRoutine> splits =
-    runnable(split, splitForms, &SplitForm::split, splitFeaturesHere());
-const std::vector<MergeRoutine> merges =
-    runnable(merge, mergeForms, &MergeForm::merge, mergeFeaturesHere());
+const std::vector<BubbleUpPass> bubbleUps = runnable(bubbleUpFormsUnderTest());
+const std::vector<SplitRoutine> splits = runnable(splitFormsUnderTest());
+const std::vector<MergeRoutine> merges = runnable(mergeFormsUnderTest());
 
 // Runs each step on array[low..high] and its textbook form on a copy; merge takes mid.
 void checkSteps(const std::vector<int>& values, int low, int mid, int high) {
