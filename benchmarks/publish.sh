@@ -49,6 +49,23 @@ run=$(cmake --workflow --preset bench 2>&1 | tee /dev/stderr)
 # ninja prints what other jobs printed once the benchmark's console job is done.
 ratios=$(awk '/^[0-9]+ elements; median/ { on = 1 } on && /^(\[|-- |ninja: )/ { exit } on' <<<"$run")
 pinned=$(grep -o 'Pinned to CPU [0-9]*' <<<"$run" || echo "Not pinned")
+# The bubble pass alone, each form at each offset of the array from a 64-byte boundary, pinned as
+# the bench workflow pins: the median of three runs of each case, fastest and slowest offset.
+pin=()
+if command -v taskset >/dev/null; then
+  pin=(taskset -c $(($(nproc) - 1)))
+fi
+echo "publish.sh: timing the bubble pass at each offset (about a minute)" >&2
+"${pin[@]}" build/bench/benchmarks/pass_benchmark --benchmark_repetitions=3 \
+  --benchmark_report_aggregates_only=true --benchmark_out=build/bench/pass_benchmark.json \
+  --benchmark_out_format=json >/dev/null
+passes=$(jq -r '
+  [.benchmarks[] | select(.aggregate_name == "median")
+   | {form: (.run_name | split("/")[0]), offset: (.run_name | split(":")[1] | tonumber),
+      ns: (.per16 * 1e9)}]
+  | group_by(.form)[] | (min_by(.ns)) as $best | (max_by(.ns)) as $worst
+  | "| `\($best.form)` | \($best.ns * 100 | round / 100) (offset \($best.offset)) | \($worst.ns * 100 | round / 100) (offset \($worst.offset)) |"
+' build/bench/pass_benchmark.json)
 mkdir -p docs/results
 table=$(benchmarks/report.sh build/bench/benchmark.json "docs/results/$slug.svg" \
   "$name, $date, commit $commit")
@@ -92,6 +109,15 @@ One run of the benchmark: the median time for 10000 elements, and the complexity
 case was fitted to over all six sizes, with the fit's relative RMS error.
 
 $table
+
+The bubble pass alone (\`pass_benchmark\`): nanoseconds for every sixteen positions that the
+passes of one bubbleSort of 10000 random int32 values walk, at the fastest and the slowest offset
+of the array from a 64-byte boundary (0 to 15 ints; the median of three runs each). Times the
+clock rate, this is the cycles that each 16-lane block takes.
+
+| form | fastest offset | slowest offset |
+|---|---:|---:|
+$passes
 
 ![Time against size, log-log, one line per sort, on random values from 1 to 99, on $name](results/$slug.svg)
 
