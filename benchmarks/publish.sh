@@ -50,13 +50,15 @@ run=$(cmake --workflow --preset bench 2>&1 | tee /dev/stderr)
 ratios=$(awk '/^[0-9]+ elements; median/ { on = 1 } on && /^(\[|-- |ninja: )/ { exit } on' <<<"$run")
 pinned=$(grep -o 'Pinned to CPU [0-9]*' <<<"$run" || echo "Not pinned")
 # The bubble pass alone, each form at each offset of the array from a 64-byte boundary, pinned as
-# the bench workflow pins: the median of three runs of each case, fastest and slowest offset.
+# the bench workflow pins: the median of nine short runs of each case, interleaved with the others
+# in random order, as the benchmark runs; then each form's fastest and slowest offset.
 pin=()
 if command -v taskset >/dev/null; then
   pin=(taskset -c $(($(nproc) - 1)))
 fi
-echo "publish.sh: timing the bubble pass at each offset (about a minute)" >&2
-"${pin[@]}" build/bench/benchmarks/pass_benchmark --benchmark_repetitions=3 \
+echo "publish.sh: timing the bubble pass at each offset (about two minutes)" >&2
+"${pin[@]}" build/bench/benchmarks/pass_benchmark --benchmark_repetitions=9 \
+  --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true --benchmark_out=build/bench/pass_benchmark.json \
   --benchmark_out_format=json >/dev/null
 passes=$(jq -r '
@@ -112,7 +114,7 @@ $table
 
 The bubble pass alone (\`pass_benchmark\`): nanoseconds for every sixteen positions that the
 passes of one bubbleSort of 10000 random int32 values walk, at the fastest and the slowest offset
-of the array from a 64-byte boundary (0 to 15 ints; the median of three runs each). Times the
+of the array from a 64-byte boundary (0 to 15 ints; the median of nine runs each). Times the
 clock rate, this is the cycles that each 16-lane block takes.
 
 | form | fastest offset | slowest offset |
