@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Measures this machine and puts what it measured on the performance page: runs the bench
-# workflow once (the benchmark, then the paired ratios, pinned to one CPU), and writes this
-# machine's section of docs/performance.md, between its two markers, with the machine, the commit
-# and the date in its heading, the table of ratios, the benchmark's table and its chart
-# (docs/results/<machine>.svg). Other machines' sections stay as they were measured.
+# workflow once (the benchmark, the bubble pass alone, then the paired ratios, pinned to one CPU),
+# and writes this machine's section of docs/performance.md, between its two markers, with the
+# machine, the commit and the date in its heading, the table of ratios, the benchmark's table and
+# its chart (docs/results/<machine>.svg), and the bubble pass's times per offset. Other machines' sections stay as they were measured.
 # Needs what the bench workflow needs, and jq and gnuplot (Debian packages jq, gnuplot-nox).
 # Usage: benchmarks/publish.sh
 set -euo pipefail
@@ -49,18 +49,8 @@ run=$(cmake --workflow --preset bench 2>&1 | tee /dev/stderr)
 # ninja prints what other jobs printed once the benchmark's console job is done.
 ratios=$(awk '/^[0-9]+ elements; median/ { on = 1 } on && /^(\[|-- |ninja: )/ { exit } on' <<<"$run")
 pinned=$(grep -o 'Pinned to CPU [0-9]*' <<<"$run" || echo "Not pinned")
-# The bubble pass alone, each form at each offset of the array from a 64-byte boundary, pinned as
-# the bench workflow pins: the median of nine short runs of each case, interleaved with the others
-# in random order, as the benchmark runs; then each form's fastest and slowest offset.
-pin=()
-if command -v taskset >/dev/null; then
-  pin=(taskset -c $(($(nproc) - 1)))
-fi
-echo "publish.sh: timing the bubble pass at each offset (about two minutes)" >&2
-"${pin[@]}" build/bench/benchmarks/pass_benchmark --benchmark_repetitions=9 \
-  --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true \
-  --benchmark_report_aggregates_only=true --benchmark_out=build/bench/pass_benchmark.json \
-  --benchmark_out_format=json >/dev/null
+# The bubble pass alone, from the same run: each form's fastest and slowest offset, each case the
+# median of its nine runs.
 passes=$(jq -r '
   [.benchmarks[] | select(.aggregate_name == "median")
    | {form: (.run_name | split("/")[0]), offset: (.run_name | split(":")[1] | tonumber),
