@@ -80,6 +80,13 @@ sort (\`benchmarks/arm_instructions.sh\`; counts, not time, and the build of bui
 \`\`\`
 $(benchmarks/arm_instructions.sh build/test-aarch64)
 \`\`\`"
+  else
+    echo "publish.sh: the ARM forms are not counted: they need qemu-aarch64 and the aarch64 test" \
+      "build (cmake --workflow --preset test-aarch64)" >&2
+    counts+="
+
+The ARM forms were not counted here (they need \`qemu-aarch64\` and the aarch64 test build:
+cmake --workflow --preset test-aarch64)."
   fi
 fi
 
