@@ -20,30 +20,27 @@ else()
   message("taskset not found (Debian package util-linux): the runs are not pinned to one CPU.")
 endif()
 
+# Runs a Google Benchmark program pinned, its lines to OUTPUT_DIR/<name>.log and its results to
+# OUTPUT_DIR/<name>.json; stops the run, naming the log, if the program fails.
+function(run_pinned_benchmark program name label min_time)
+  execute_process(
+    COMMAND ${pinned} ${program} --benchmark_repetitions=9 --benchmark_min_time=${min_time}
+            --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+            --benchmark_out=${OUTPUT_DIR}/${name}.json --benchmark_out_format=json
+    OUTPUT_FILE ${OUTPUT_DIR}/${name}.log
+    ERROR_FILE ${OUTPUT_DIR}/${name}.log
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${label} failed (${status}); see ${OUTPUT_DIR}/${name}.log")
+  endif()
+endfunction()
+
 message("Running the benchmark (several minutes); each case's lines go to ${OUTPUT_DIR}/benchmark.log.")
-execute_process(
-  COMMAND ${pinned} ${BENCHMARK} --benchmark_repetitions=9 --benchmark_min_time=0.05
-          --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
-          --benchmark_out=${OUTPUT_DIR}/benchmark.json --benchmark_out_format=json
-  OUTPUT_FILE ${OUTPUT_DIR}/benchmark.log
-  ERROR_FILE ${OUTPUT_DIR}/benchmark.log
-  RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "the benchmark failed (${status}); see ${OUTPUT_DIR}/benchmark.log")
-endif()
+run_pinned_benchmark(${BENCHMARK} benchmark "the benchmark" 0.05)
 message("The benchmark's results: ${OUTPUT_DIR}/benchmark.json (benchmarks/report.sh makes its table).")
 
 message("Timing the bubble pass at each offset (about two minutes); its lines go to ${OUTPUT_DIR}/pass_benchmark.log.")
-execute_process(
-  COMMAND ${pinned} ${PASSES} --benchmark_repetitions=9 --benchmark_min_time=0.2
-          --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
-          --benchmark_out=${OUTPUT_DIR}/pass_benchmark.json --benchmark_out_format=json
-  OUTPUT_FILE ${OUTPUT_DIR}/pass_benchmark.log
-  ERROR_FILE ${OUTPUT_DIR}/pass_benchmark.log
-  RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "pass_benchmark failed (${status}); see ${OUTPUT_DIR}/pass_benchmark.log")
-endif()
+run_pinned_benchmark(${PASSES} pass_benchmark pass_benchmark 0.2)
 message("The bubble pass's results: ${OUTPUT_DIR}/pass_benchmark.json.\n")
 execute_process(COMMAND ${pinned} ${RATIOS} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
