@@ -18,6 +18,9 @@ void bubbleUpAvx512(int* array, int low, int high);
 #elif defined(__aarch64__)
 // Four positions at a time, with NEON.
 void bubbleUpNeon(int* array, int low, int high);
+#elif defined(__wasm_simd128__)
+// Four positions at a time, with WebAssembly's 128-bit SIMD.
+void bubbleUpWasmSimd(int* array, int low, int high);
 #endif
 
 // The processor features that decide the form, each a bit of a set of them.
@@ -47,6 +50,10 @@ inline constexpr BubbleUpForm bubbleUpForms[] = {
     {"Avx2", bubbleUpAvx2, PassFeature::avx2, 0},
 #elif defined(__aarch64__)
     {"Neon", bubbleUpNeon, 0, 0},
+#elif defined(__wasm_simd128__)
+    // Chosen when the module is built, not at run time: one built with -msimd128 has SIMD
+    // wherever it loads at all.
+    {"WasmSimd", bubbleUpWasmSimd, 0, 0},
 #endif
     {"Scalar", bubbleUpScalar, 0, 0},
 };

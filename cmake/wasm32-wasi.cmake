@@ -9,6 +9,6 @@ set(CMAKE_AR llvm-ar-19 CACHE FILEPATH "Archiver of WebAssembly objects")
 set(CMAKE_RANLIB llvm-ranlib-19 CACHE FILEPATH "Index of WebAssembly archives")
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
-# A module that the page calls into, not a program with a main; merge's scratch buffer alone takes
-# 40 KB of stack, more than the linker's default 64 KB leaves comfortably.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-mexec-model=reactor -Wl,-z,stack-size=1048576")
+# merge's scratch buffer alone takes 40 KB of stack, more than the linker's default 64 KB leaves
+# comfortably.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,-z,stack-size=1048576")

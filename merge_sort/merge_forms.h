@@ -18,6 +18,9 @@ void mergeAvx2(int* array, int leftLow, int leftHigh, int rightLow, int rightHig
 #elif defined(__aarch64__)
 // By merging networks of four plus four elements, with NEON.
 void mergeNeon(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh);
+#elif defined(__wasm_simd128__)
+// By merging networks of four plus four elements, with WebAssembly's 128-bit SIMD.
+void mergeWasmSimd(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh);
 #endif
 
 // The processor features that decide the form, each a bit of a set of them.
@@ -38,6 +41,10 @@ inline constexpr MergeForm mergeForms[] = {
     {"Avx2", mergeAvx2, MergeFeature::avx2},
 #elif defined(__aarch64__)
     {"Neon", mergeNeon, 0},
+#elif defined(__wasm_simd128__)
+    // Chosen when the module is built, not at run time: one built with -msimd128 has SIMD
+    // wherever it loads at all.
+    {"WasmSimd", mergeWasmSimd, 0},
 #endif
     {"Scalar", mergeScalar, 0},
 };

@@ -17,6 +17,9 @@ int splitAvx2(int* array, int low, int high);
 #elif defined(__aarch64__)
 // Blocks of 64 elements, compared four at a time with NEON.
 int splitNeon(int* array, int low, int high);
+#elif defined(__wasm_simd128__)
+// Blocks of 64 elements, compared four at a time with WebAssembly's 128-bit SIMD.
+int splitWasmSimd(int* array, int low, int high);
 #endif
 
 // The processor features that decide the form, each a bit of a set of them. Every x86-64
@@ -42,6 +45,10 @@ inline constexpr SplitForm splitForms[] = {
     {"Sse2", splitSse2, 0},
 #elif defined(__aarch64__)
     {"Neon", splitNeon, 0},
+#elif defined(__wasm_simd128__)
+    // Chosen when the module is built, not at run time: one built with -msimd128 has SIMD
+    // wherever it loads at all.
+    {"WasmSimd", splitWasmSimd, 0},
 #endif
     {"Scalar", splitScalar, 0},
 };

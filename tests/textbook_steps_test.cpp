@@ -1,6 +1,7 @@
 // Holds every step of the library's sorts to its textbook form: after each call of bubbleUp, merge
 // and split, and of every form of them in the library's tables of forms, the array, and split's
-// result, must be exactly what the one-element-at-a-time forms leave. Each routine has its own
+// result, must be exactly what the one-element-at-a-time forms leave; so must the skeletons that
+// the vector forms share, over plain lanes (plain_lanes.h). Each routine has its own
 // instance of the test (BubbleUp, Merge, Split), with a case for each check, form and kind of
 // values; a form this processor cannot run is skipped.
 #include <gtest/gtest.h>
@@ -18,13 +19,15 @@
 #include "case_name.h"
 #include "forms_under_test.h"
 #include "merge_sort.h"
+#include "plain_lanes.h"
 #include "quick_sort.h"
 #include "random_values.h"
 #include "textbook_bubble_up.h"
 #include "textbook_merge.h"
 #include "textbook_split.h"
 
-#if __has_include(<sys/mman.h>) && __has_include(<unistd.h>)
+// WASI has no true mmap: its header stops the build unless told to emulate one.
+#if __has_include(<sys/mman.h>) && __has_include(<unistd.h>) && !defined(__wasi__)
 #include <sys/mman.h>
 #include <unistd.h>
 #define HAS_PROTECTED_PAGES 1
@@ -89,7 +92,11 @@ struct BubbleUpStep {
   using Routine = BubbleUpPass;
 
   static std::vector<TestedForm<Routine>> forms() {
-    return bubbleUpFormsUnderTest();
+    std::vector<TestedForm<Routine>> forms = bubbleUpFormsUnderTest();
+    forms.insert(forms.end(), {{"PlainLanes4", bubbleUpPlainLanes4, true},
+                               {"PlainLanes8", bubbleUpPlainLanes8, true},
+                               {"PlainLanes16", bubbleUpPlainLanes16, true}});
+    return forms;
   }
 
   static void expectSame(Routine pass, const std::vector<int>& values, int low, int high,
@@ -123,7 +130,10 @@ struct MergeStep {
   using Routine = MergeRoutine;
 
   static std::vector<TestedForm<Routine>> forms() {
-    return mergeFormsUnderTest();
+    std::vector<TestedForm<Routine>> forms = mergeFormsUnderTest();
+    forms.insert(forms.end(), {{"PlainLanes4", mergePlainLanes4, true},
+                               {"PlainLanes8", mergePlainLanes8, true}});
+    return forms;
   }
 
   // The mids a range is merged at: on a short range every one from low - 1 to high, so that
@@ -179,7 +189,10 @@ struct SplitStep {
   using Routine = SplitRoutine;
 
   static std::vector<TestedForm<Routine>> forms() {
-    return splitFormsUnderTest();
+    std::vector<TestedForm<Routine>> forms = splitFormsUnderTest();
+    forms.insert(forms.end(), {{"PlainLanes4", splitPlainLanes4, true},
+                               {"PlainLanes8", splitPlainLanes8, true}});
+    return forms;
   }
 
   // split takes only ranges of two elements or more.
@@ -287,6 +300,8 @@ void sameInABufferAgainstAProtectedPage(typename Step::Routine form, const Value
     }
   }
 #else
+  static_cast<void>(form);
+  static_cast<void>(kind);
   GTEST_SKIP() << "this platform has no mmap and mprotect to protect a page with";
 #endif
 }
