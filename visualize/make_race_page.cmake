@@ -1,7 +1,8 @@
 # Makes race.html, a page that needs nothing beside it: race.html.in with the style, the script,
-# the WebAssembly module (as hexadecimal), the sample numbers file, and the source of each sort
+# the WebAssembly module built with SIMD and without (each as hexadecimal), the sample numbers file, and the source of each sort
 # and of its step's textbook form, as they stand in the project, put in its place.
-# Usage: cmake -DSOURCE_DIR=<project> -DMODULE=<race-module.wasm> -DPAGE=<race.html> -P make_race_page.cmake
+# Usage: cmake -DSOURCE_DIR=<project> -DMODULE=<race-module.wasm> -DSIMD_MODULE=<its SIMD build>
+#   -DPAGE=<race.html> -P make_race_page.cmake
 
 # The text of the function in `file` that starts with the line `opening` and ends at the first
 # line holding only "}", escaped for HTML.
@@ -44,4 +45,5 @@ file(READ ${SOURCE_DIR}/visualize/race.css RACE_STYLE)
 file(READ ${SOURCE_DIR}/visualize/race.js RACE_SCRIPT)
 file(READ ${SOURCE_DIR}/bubble_sort/numbers.txt SAMPLE_NUMBERS)
 file(READ ${MODULE} RACE_MODULE_HEX HEX)
+file(READ ${SIMD_MODULE} RACE_SIMD_MODULE_HEX HEX)
 configure_file(${SOURCE_DIR}/visualize/race.html.in ${PAGE} @ONLY)

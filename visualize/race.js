@@ -71,10 +71,25 @@
     return bytes;
   }
 
+  // A module of one function that returns i32x4.splat(0): it validates exactly where the browser
+  // has WebAssembly's 128-bit SIMD.
+  const simdProbe = new Uint8Array([
+    0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, // the header and version 1
+    0x01, 0x05, 0x01, 0x60, 0x00, 0x01, 0x7b, // one type: no parameters, one v128 result
+    0x03, 0x02, 0x01, 0x00, // one function of that type
+    0x0a, 0x08, 0x01, 0x06, 0x00, 0x41, 0x00, 0xfd, 0x11, 0x0b, // i32.const 0, i32x4.splat, end
+  ]);
+
   // The module imports a few WASI functions that it never calls on the page's paths; each stub
-  // answers "not supported".
+  // answers "not supported". The sorts' steps take their SIMD forms in the module built for SIMD,
+  // which the page loads wherever the browser can run it.
   async function loadModule() {
-    const module = await WebAssembly.compile(hexBytes($("race-module").textContent));
+    const simd = WebAssembly.validate(simdProbe);
+    $("module-form").textContent = simd
+      ? "The module runs with WebAssembly SIMD: the steps take their 128-bit vector forms."
+      : "This browser has no WebAssembly SIMD: the module runs the steps' portable forms.";
+    document.documentElement.dataset.module = simd ? "simd" : "portable";
+    const module = await WebAssembly.compile(hexBytes($(simd ? "race-module-simd" : "race-module").textContent));
     const imports = {};
     for (const { module: space, name, kind } of WebAssembly.Module.imports(module)) {
       if (kind === "function") {
