@@ -29,10 +29,18 @@ before(async () => {
 });
 after(async () => browser?.close());
 
-// Opens the page with the choices in hash, and records every request and every error it makes.
-async function open(hash = "", viewport = { width: 1280, height: 720 }) {
+// Opens the page with the choices in hash, and records every request and every error it makes;
+// without SIMD, the page finds that WebAssembly.validate refuses every module with SIMD.
+async function open(hash = "", viewport = { width: 1280, height: 720 }, { withoutSimd = false } = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  if (withoutSimd) {
+    await page.evaluateOnNewDocument(() => {
+      const validate = WebAssembly.validate;
+      const hasSimdPrefix = (bytes) => new Uint8Array(bytes).includes(0xfd);
+      WebAssembly.validate = (bytes) => !hasSimdPrefix(bytes) && validate(bytes);
+    });
+  }
   const problems = [];
   const requests = [];
   page.on("console", (message) => {
@@ -152,6 +160,25 @@ describe("the race against the native build", () => {
         assert.equal(panel.comparisons, native[index].comparisons, `${sorts[index]}'s comparisons`);
         assert.deepEqual(panel.array, native[index].array, `${sorts[index]}'s array`);
         assert.match(panel.finish, new RegExp(`after ${native[index].comparisons.toLocaleString("en-US")} comparisons`));
+      });
+      page.checkClean();
+      await page.close();
+    });
+  }
+
+  for (const simd of [true, false]) {
+    test(`the page says which module it runs, and sorts with it: ${simd ? "SIMD" : "portable"}`, async () => {
+      const page = await open("", undefined, { withoutSimd: !simd });
+      const input = { kind: "random", size: 300, seed: 5 };
+      assert.equal(await page.$eval("html", (html) => html.dataset.module), simd ? "simd" : "portable");
+      assert.match(await page.$eval("#module-form", (shown) => shown.textContent), simd ? /with WebAssembly SIMD/ : /no WebAssembly SIMD/);
+      await choose(page, input);
+      await fastest(page);
+      await runToEnd(page);
+      const native = nativeSteps(input.kind, input.size, input.seed);
+      (await panelsOf(page)).forEach((panel, index) => {
+        assert.equal(panel.comparisons, native[index].comparisons, `${sorts[index]}'s comparisons`);
+        assert.deepEqual(panel.array, native[index].array, `${sorts[index]}'s array`);
       });
       page.checkClean();
       await page.close();
