@@ -2,8 +2,10 @@
 # Measures this machine and puts what it measured on the performance page: runs the bench
 # workflow once (the benchmark, the bubble pass alone, then the paired ratios, pinned to one CPU),
 # and writes this machine's section of docs/performance.md, between its two markers, with the
-# machine, the commit and the date in its heading, the table of ratios, the benchmark's table and
-# its chart (docs/results/<machine>.svg), and the bubble pass's times per offset. Other machines' sections stay as they were measured.
+# machine, the commit and the date in its heading, the table of ratios, the WebAssembly modules'
+# ratios and the race page's frame times, the benchmark's table and its chart
+# (docs/results/<machine>.svg), and the bubble pass's times per offset. Other machines' sections
+# stay as they were measured.
 # Needs what the bench workflow needs, and jq and gnuplot (Debian packages jq, gnuplot-nox).
 # Usage: benchmarks/publish.sh
 set -euo pipefail
@@ -47,7 +49,21 @@ echo "publish.sh: measuring $name; the bench workflow takes several minutes" >&2
 run=$(cmake --workflow --preset bench 2>&1 | tee /dev/stderr)
 # sort-ratios' tables, from their first line up to the first line of build output after them:
 # ninja prints what other jobs printed once the benchmark's console job is done.
-ratios=$(awk '/^[0-9]+ elements; median/ { on = 1 } on && /^(\[|-- |ninja: )/ { exit } on' <<<"$run")
+ratios=$(awk '/^[0-9]+ elements; median/ { on = 1 }
+  on && /^(\[|-- |ninja: |WebAssembly under|Timing the race page)/ { exit } on' <<<"$run")
+# The WebAssembly modules' tables and the page's frame times, where the run made them.
+wasm=$(awk '/^WebAssembly under Node.js/ { on = 1 }
+  on && /^(\[|-- |ninja: |Timing the race page)/ { exit } on' <<<"$run")
+frames=$(awk '/^The race page.s frames in headless/ { on = 1 }
+  on && /^(\[|-- |ninja: )/ { exit } on' <<<"$run")
+if [ -z "$wasm" ]; then
+  wasm="The sorts were not run as WebAssembly here (they need clang 19's WebAssembly packages and
+Node.js)."
+fi
+if [ -z "$frames" ]; then
+  frames="The race page's frames were not timed here (they need the race page, Chromium and the
+browser tests' packages)."
+fi
 pinned=$(grep -o 'Pinned to CPU [0-9]*' <<<"$run" || echo "Not pinned")
 # The bubble pass alone, from the same run: each form's fastest and slowest offset, each case the
 # median of its nine runs.
@@ -103,6 +119,17 @@ Measured by \`benchmarks/publish.sh\`, in one run of the \`bench\` build:
 The paired ratios, \`sort-ratios\` (the reference's time over ours; above 1, ours is faster):
 
 $ratios
+
+The sorts as WebAssembly (\`benchmarks/wasm_ratios.mjs\`): the race page's two modules under
+Node.js, each sort built with its SIMD forms against the same sort with the portable forms, and the
+SIMD module against the native build of this run with the forms its dispatchers choose here:
+
+$wasm
+
+The race page in Chromium (\`benchmarks/page_frames.mjs\`), with each of its modules; Back replays
+every sort from its start:
+
+$frames
 
 One run of the benchmark: the median time for 10000 elements, and the complexity class each
 case was fitted to over all six sizes, with the fit's relative RMS error.

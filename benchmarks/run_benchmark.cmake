@@ -1,8 +1,11 @@
-# Runs the benchmark, the bubble pass alone and then the paired ratios, each pinned to one CPU
-# where taskset is installed. The two benchmarks' per-case lines go to OUTPUT_DIR/benchmark.log
+# Runs the benchmark, the bubble pass alone, then the paired ratios and, where WASM_RATIOS is given
+# (its command, with | between the arguments), those of the WebAssembly modules, each pinned to
+# one CPU where taskset is installed; last, where PAGE_FRAMES is given (the same way), the race
+# page's frame times in Chromium, which runs on CPUs of its own. The two benchmarks' per-case lines go to OUTPUT_DIR/benchmark.log
 # and OUTPUT_DIR/pass_benchmark.log, their results to OUTPUT_DIR/benchmark.json and
 # OUTPUT_DIR/pass_benchmark.json; the table of ratios is printed last.
 # Usage: cmake -DBENCHMARK=<sort_benchmark> -DPASSES=<pass_benchmark> -DRATIOS=<sort-ratios>
+#              [-DWASM_RATIOS=<node|wasm_ratios.mjs|...>] [-DPAGE_FRAMES=<node|page_frames.mjs|...>]
 #              -DOUTPUT_DIR=<dir> -P run_benchmark.cmake
 
 # Each case runs nine short times, interleaved with the others in random order, and is reported
@@ -45,4 +48,20 @@ message("The bubble pass's results: ${OUTPUT_DIR}/pass_benchmark.json.\n")
 execute_process(COMMAND ${pinned} ${RATIOS} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "sort-ratios failed (${status})")
+endif()
+if(WASM_RATIOS)
+  string(REPLACE "|" ";" wasmRatios "${WASM_RATIOS}")
+  message("")
+  execute_process(COMMAND ${pinned} ${wasmRatios} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "wasm_ratios.mjs failed (${status})")
+  endif()
+endif()
+if(PAGE_FRAMES)
+  string(REPLACE "|" ";" pageFrames "${PAGE_FRAMES}")
+  message("\nTiming the race page's frames in Chromium (under a minute).\n")
+  execute_process(COMMAND ${pageFrames} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "page_frames.mjs failed (${status})")
+  endif()
 endif()

@@ -1,0 +1,79 @@
+// The time of one whole sort of 10000 fresh values, the same code built natively and for
+// WebAssembly, for wasm_ratios.mjs, which pairs the SIMD module against the portable one and
+// against the native build. Sorts are numbered 0 (bubbleSort), 1 (mergeSort) and 2 (quickSort);
+// inputs 0 (random int32) and 1 (random values from 1 to 99), made from a seed. Built for
+// WebAssembly, it is a module that exports sortTime; natively, a program:
+// Usage: sort-times SEED  (prints, for each sort and input, "sort input nanoseconds")
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "bubble_sort.h"
+#include "merge_sort.h"
+#include "quick_sort.h"
+
+namespace {
+
+constexpr int elementCount = 10000;
+constexpr int sortCount = 3;
+constexpr int inputCount = 2;
+
+int values[elementCount];
+
+void makeInput(int input, unsigned seed) {
+  std::mt19937 generator(seed);
+  std::uniform_int_distribution<int> distribution(input == 0 ? INT_MIN : 1,
+                                                  input == 0 ? INT_MAX : 99);
+  for (int& value : values) {
+    value = distribution(generator);
+  }
+}
+
+void runSort(int sort) {
+  if (sort == 0) {
+    bubbleSort(values, elementCount - 1);
+  } else if (sort == 1) {
+    mergeSort(values, 0, elementCount - 1);
+  } else {
+    quickSort(values, 0, elementCount - 1);
+  }
+}
+
+// Nanoseconds for one sort of a fresh input, or -1 where the numbers are out of range or the
+// values did not end sorted.
+double sortTime(int sort, int input, unsigned seed) {
+  if (sort < 0 || sort >= sortCount || input < 0 || input >= inputCount) {
+    return -1;
+  }
+  makeInput(input, seed);
+  const auto start = std::chrono::steady_clock::now();
+  runSort(sort);
+  const std::chrono::duration<double, std::nano> taken = std::chrono::steady_clock::now() - start;
+  return std::is_sorted(values, values + elementCount) ? taken.count() : -1;
+}
+
+}  // namespace
+
+#if defined(__wasm__)
+extern "C" [[clang::export_name("sortTime")]] double exportedSortTime(int sort, int input,
+                                                                      unsigned seed) {
+  return sortTime(sort, input, seed);
+}
+#else
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: sort-times SEED\n");
+    return 2;
+  }
+  const auto seed = static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10));
+  for (int sort = 0; sort < sortCount; ++sort) {
+    for (int input = 0; input < inputCount; ++input) {
+      std::printf("%d %d %.0f\n", sort, input, sortTime(sort, input, seed));
+    }
+  }
+  return 0;
+}
+#endif
