@@ -399,32 +399,4 @@ describe("drawing", () => {
       await page.close();
     });
   }
-
-  // A figure, not a threshold: the frame times while all three run on 1000 values, and how long
-  // a race of 10000 values at top speed takes, with the longest frame on the way.
-  test("frame times, reported", async () => {
-    const measure = async (hash) => {
-      const page = await open(hash);
-      await page.evaluate(() => {
-        window.frameTimes = [];
-        let last = performance.now();
-        const note = (now) => {
-          window.frameTimes.push(now - last);
-          last = now;
-          window.requestAnimationFrame(note);
-        };
-        window.requestAnimationFrame(note);
-      });
-      const started = Date.now();
-      await runToEnd(page);
-      const took = Date.now() - started;
-      const frames = (await page.evaluate(() => window.frameTimes)).slice(1).sort((a, b) => a - b);
-      page.checkClean();
-      await page.close();
-      const at = (share) => frames[Math.min(frames.length - 1, Math.floor(share * frames.length))].toFixed(1);
-      return `${frames.length} frames in ${took} ms: median ${at(0.5)} ms, 95th percentile ${at(0.95)} ms, longest ${at(1)} ms`;
-    };
-    console.log(`1000 random values, 60 ticks a second: ${await measure("#input=random&size=1000&seed=1&speed=5")}`);
-    console.log(`10000 random values, top speed: ${await measure("#input=random&size=10000&seed=1&speed=9")}`);
-  });
 });
