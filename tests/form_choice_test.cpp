@@ -98,4 +98,15 @@ TEST(FormChoice, EachRoutineCallsTheOneFormOfTheTarget) {
 }
 #endif
 
+#if defined(__wasm__)
+// A module built for WebAssembly's SIMD takes every step's SIMD form, and one built without it the
+// portable forms: the build says which it is, apart from the compiler's own macro.
+TEST(FormChoice, AWebAssemblyModuleTakesTheFormsItWasBuiltFor) {
+  const char* const expected = WASM_SIMD_BUILD ? "WasmSimd" : "Scalar";
+  EXPECT_STREQ(preferredBubbleUp(0).name, expected);
+  EXPECT_STREQ(preferredMerge(0).name, expected);
+  EXPECT_STREQ(preferredSplit(0).name, expected);
+}
+#endif
+
 }  // namespace
