@@ -5,10 +5,11 @@
 // than it, stopped by the pivot at the latest; the two elements where they stop swap while the
 // left lies before the right, and then the pivot swaps into the right scan's place, which is
 // returned. Every form of split leaves exactly the array this leaves and returns the same index.
-// Given a counter, it adds the comparisons it makes.
+// Given counters, it adds the comparisons and the swaps it makes.
 #include <utility>
 
-inline int textbookSplit(int* array, int low, int high, long long* comparisons = nullptr) {
+inline int textbookSplit(int* array, int low, int high, long long* comparisons = nullptr,
+                         long long* swaps = nullptr) {
   const int pivot = array[low];
   const auto atMostPivot = [&](int position) {
     if (comparisons != nullptr) {
@@ -28,7 +29,13 @@ inline int textbookSplit(int* array, int low, int high, long long* comparisons =
     if (left >= right) {
       break;
     }
+    if (swaps != nullptr) {
+      ++*swaps;
+    }
     std::swap(array[left], array[right]);
+  }
+  if (swaps != nullptr) {
+    ++*swaps;
   }
   std::swap(array[low], array[right]);
   return right;

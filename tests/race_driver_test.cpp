@@ -1,6 +1,7 @@
-// The race page's driver steps each sort to the arrays sort-steps records, with the same pivots
-// and comparisons; taken one comparison at a time, each step ends in the same array, after as
-// many comparisons as the step's count says; and its inputs are the same on every platform.
+// The race page's driver steps each sort to the arrays sort-steps records, with the same pivots,
+// comparisons, swaps and writes; taken one comparison at a time, each step ends in the same array,
+// after as many comparisons, swaps and writes as the step's counts say; and its inputs are the
+// same on every platform.
 #include "race_driver.h"
 
 #include <gtest/gtest.h>
@@ -85,12 +86,14 @@ TEST_P(RaceDriverTest, StepsToTheRecordedArraysPivotsAndComparisons) {
     EXPECT_TRUE(isFinished(*stepper));
     EXPECT_EQ(static_cast<std::size_t>(stepper->steps), record.rows.size() - 1);
     EXPECT_EQ(stepper->comparisons, record.comparisons);
+    EXPECT_EQ(stepper->swaps, record.swaps);
+    EXPECT_EQ(stepper->writes, record.writes);
     EXPECT_FALSE(takeComparison(*stepper));
   }
 }
 
 // Each whole step's comparisons, taken one at a time, end in the array of the whole step, and
-// there are as many as the whole step counted.
+// there are as many, with as many swaps and writes, as the whole step counted.
 TEST_P(RaceDriverTest, ComparisonByComparisonEndsEachStepInItsArray) {
   const std::vector<int> values = inputOf(GetParam());
   for (const RaceSort sort : allSorts) {
@@ -110,6 +113,8 @@ TEST_P(RaceDriverTest, ComparisonByComparisonEndsEachStepInItsArray) {
       ASSERT_EQ(arrayOf(*fine), arrayOf(*whole)) << "step " << whole->steps;
       ASSERT_EQ(viewOf(*fine), arrayOf(*whole)) << "step " << whole->steps;
       ASSERT_EQ(fine->comparisons, whole->comparisons) << "step " << whole->steps;
+      ASSERT_EQ(fine->swaps, whole->swaps) << "step " << whole->steps;
+      ASSERT_EQ(fine->writes, whole->writes) << "step " << whole->steps;
       ASSERT_EQ(fine->pivotIndex, whole->pivotIndex) << "step " << whole->steps;
     }
     EXPECT_FALSE(takeComparison(*fine));
@@ -129,6 +134,7 @@ TEST_P(RaceDriverTest, AWholeStepFinishesOneBegunByComparisons) {
       }
       ASSERT_EQ(arrayOf(*mixed), arrayOf(*whole)) << "step " << whole->steps;
       ASSERT_EQ(mixed->comparisons, whole->comparisons) << "step " << whole->steps;
+      ASSERT_EQ(mixed->writes, whole->writes) << "step " << whole->steps;
     }
   }
 }

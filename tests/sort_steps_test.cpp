@@ -1,7 +1,8 @@
 // The recorded steps of each sort end in the array the library's own sort leaves, and there are
 // as many as the algorithms take: high passes of bubbleSort, one merge for every range of two or
 // more elements, one split for every range of two or more elements that quick sort reaches. The
-// comparisons recorded are those the textbook steps make.
+// comparisons and swaps recorded are those the textbook steps make, and the writes two for each
+// swap, or for a merge two for each element merged.
 #include "sort_steps.h"
 
 #include <gtest/gtest.h>
@@ -40,25 +41,28 @@ std::vector<int> shuffled(int count) {
 }
 
 // The ranges of two or more elements that quick sort reaches on values, counted with the
-// textbook split, which adds its comparisons to comparisons.
-int splitsOf(std::vector<int>& values, int low, int high, long long& comparisons) {
+// textbook split, which adds its comparisons and swaps to the counters.
+int splitsOf(std::vector<int>& values, int low, int high, long long& comparisons,
+             long long& swaps) {
   if (low >= high) {
     return 0;
   }
-  const int pivotIndex = textbookSplit(values.data(), low, high, &comparisons);
-  return 1 + splitsOf(values, low, pivotIndex - 1, comparisons) +
-         splitsOf(values, pivotIndex + 1, high, comparisons);
+  const int pivotIndex = textbookSplit(values.data(), low, high, &comparisons, &swaps);
+  return 1 + splitsOf(values, low, pivotIndex - 1, comparisons, swaps) +
+         splitsOf(values, pivotIndex + 1, high, comparisons, swaps);
 }
 
-// The comparisons of the textbook merge sort of values.
-void countMerges(std::vector<int>& values, int low, int high, long long& comparisons) {
+// The comparisons of the textbook merge sort of values, and the elements its merges take.
+void countMerges(std::vector<int>& values, int low, int high, long long& comparisons,
+                 long long& merged) {
   if (low >= high) {
     return;
   }
   const int mid = (low + high) / 2;
-  countMerges(values, low, mid, comparisons);
-  countMerges(values, mid + 1, high, comparisons);
+  countMerges(values, low, mid, comparisons, merged);
+  countMerges(values, mid + 1, high, comparisons, merged);
   textbookMerge(values.data(), low, mid, mid + 1, high, &comparisons);
+  merged += high - low + 1;
 }
 
 std::vector<int> randomSorted() {
@@ -81,11 +85,14 @@ TEST_P(SortStepsTest, BubbleSortTakesHighPasses) {
   EXPECT_EQ(record.rows.front(), GetParam().values);
   EXPECT_EQ(record.rows.back(), sorted);
   long long comparisons = 0;
+  long long swaps = 0;
   std::vector<int> textbook = GetParam().values;
   for (int pass = 0; pass < lastIndexOf(textbook); ++pass) {
-    textbookBubbleUp(textbook.data(), pass, lastIndexOf(textbook), &comparisons);
+    textbookBubbleUp(textbook.data(), pass, lastIndexOf(textbook), &comparisons, &swaps);
   }
   EXPECT_EQ(record.comparisons, comparisons);
+  EXPECT_EQ(record.swaps, swaps);
+  EXPECT_EQ(record.writes, 2 * swaps);
 }
 
 TEST_P(SortStepsTest, MergeSortMergesEveryRangeOfTwoOrMore) {
@@ -97,9 +104,12 @@ TEST_P(SortStepsTest, MergeSortMergesEveryRangeOfTwoOrMore) {
   EXPECT_EQ(record.rows.front(), GetParam().values);
   EXPECT_EQ(record.rows.back(), sorted);
   long long comparisons = 0;
+  long long merged = 0;
   std::vector<int> textbook = GetParam().values;
-  countMerges(textbook, 0, lastIndexOf(textbook), comparisons);
+  countMerges(textbook, 0, lastIndexOf(textbook), comparisons, merged);
   EXPECT_EQ(record.comparisons, comparisons);
+  EXPECT_EQ(record.swaps, 0);
+  EXPECT_EQ(record.writes, 2 * merged);
 }
 
 TEST_P(SortStepsTest, QuickSortSplitsEveryRangeItReaches) {
@@ -107,11 +117,14 @@ TEST_P(SortStepsTest, QuickSortSplitsEveryRangeItReaches) {
   quickSort(sorted.data(), 0, lastIndexOf(sorted));
   std::vector<int> textbook = GetParam().values;
   long long comparisons = 0;
-  const int splits = splitsOf(textbook, 0, lastIndexOf(textbook), comparisons);
+  long long swaps = 0;
+  const int splits = splitsOf(textbook, 0, lastIndexOf(textbook), comparisons, swaps);
   const StepRecord record = recordQuickSort(GetParam().values);
   ASSERT_EQ(record.rows.size(), static_cast<std::size_t>(splits) + 1);
   ASSERT_EQ(record.pivotIndices.size(), static_cast<std::size_t>(splits));
   EXPECT_EQ(record.comparisons, comparisons);
+  EXPECT_EQ(record.swaps, swaps);
+  EXPECT_EQ(record.writes, 2 * swaps);
   EXPECT_EQ(record.rows.front(), GetParam().values);
   EXPECT_EQ(record.rows.back(), sorted);
   // A pivot's place after its split is its place in the sorted array.

@@ -5,9 +5,9 @@
 //                                        nearly-sorted, reversed, few-distinct or all-equal
 // Writes FOLDER/bubble.dat, merge.dat and quick.dat (one line per step, the first the input, each
 // the array's values separated by blanks), FOLDER/quick_pivots.dat (for each split, the pivot's
-// final position and the step's row) and FOLDER/comparisons.dat (the comparisons of bubbleSort,
-// mergeSort and quickSort, on one line). Every row is kept until the end, so COUNT is at most
-// 2000.
+// final position and the step's row), and FOLDER/comparisons.dat, swaps.dat and writes.dat (those
+// of bubbleSort, mergeSort and quickSort, on one line each). Every row is kept until the end, so
+// COUNT is at most 2000.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,13 +64,14 @@ bool writePivots(const std::string& path, const StepRecord& record) {
   return std::fclose(file) == 0;
 }
 
-bool writeComparisons(const std::string& path, const StepRecord& bubble, const StepRecord& merge,
-                      const StepRecord& quick) {
+// One count of the three sorts' records, bubbleSort's, mergeSort's and quickSort's, on one line.
+bool writeCounts(const std::string& path, long long StepRecord::*count, const StepRecord& bubble,
+                 const StepRecord& merge, const StepRecord& quick) {
   std::FILE* file = std::fopen(path.c_str(), "w");
   if (file == nullptr) {
     return false;
   }
-  std::fprintf(file, "%lld %lld %lld\n", bubble.comparisons, merge.comparisons, quick.comparisons);
+  std::fprintf(file, "%lld %lld %lld\n", bubble.*count, merge.*count, quick.*count);
   return std::fclose(file) == 0;
 }
 
@@ -120,7 +121,9 @@ int main(int argc, char** argv) {
   const bool written =
       writeRows(folder + "/bubble.dat", bubble) && writeRows(folder + "/merge.dat", merge) &&
       writeRows(folder + "/quick.dat", quick) && writePivots(folder + "/quick_pivots.dat", quick) &&
-      writeComparisons(folder + "/comparisons.dat", bubble, merge, quick);
+      writeCounts(folder + "/comparisons.dat", &StepRecord::comparisons, bubble, merge, quick) &&
+      writeCounts(folder + "/swaps.dat", &StepRecord::swaps, bubble, merge, quick) &&
+      writeCounts(folder + "/writes.dat", &StepRecord::writes, bubble, merge, quick);
   if (!written) {
     std::fprintf(stderr, "sort-steps: could not write the steps into %s\n", folder.c_str());
     return 1;

@@ -1,8 +1,8 @@
-# Makes race.html, a page that needs nothing beside it: race.html.in with the style, the script,
+# Makes race.html, a page that needs nothing beside it: race.html.in with the style, the script's parts,
 # the WebAssembly module built with SIMD and without (each as hexadecimal), the sample numbers file, and the source of each sort
 # and of its step's textbook form, as they stand in the project, put in its place.
 # Usage: cmake -DSOURCE_DIR=<project> -DMODULE=<race-module.wasm> -DSIMD_MODULE=<its SIMD build>
-#   -DPAGE=<race.html> -P make_race_page.cmake
+#   -DSCRIPT_PARTS=<first.js,second.js,...> -DPAGE=<race.html> -P make_race_page.cmake
 
 # The text of the function in `file` that starts with the line `opening` and ends at the first
 # line holding only "}", escaped for HTML.
@@ -29,20 +29,30 @@ read_function(bubble_sort/textbook_bubble_up.h "inline void textbookBubbleUp(" B
 read_function(merge_sort/textbook_merge.h "inline void textbookMerge(" MERGE_STEP_SOURCE)
 read_function(quick_sort/textbook_split.h "inline int textbookSplit(" QUICK_STEP_SOURCE)
 
-# The textbook forms count their comparisons for the tests; the page counts them itself, so the
-# counting is left out of what it shows: the counter parameter and the lines that add to it.
+# The textbook forms count their comparisons and swaps for the tests; the page counts them itself,
+# so the counting is left out of what it shows: the counter parameters and the lines that add to
+# them.
 foreach(step BUBBLE_STEP_SOURCE MERGE_STEP_SOURCE QUICK_STEP_SOURCE)
   set(text "${${step}}")
-  string(REGEX REPLACE ",[\n ]*long long\\* comparisons = nullptr\\)" ")" text "${text}")
-  string(REGEX REPLACE "\n *if \\(comparisons != nullptr\\) {\n[^\n]*\n *}" "" text "${text}")
-  if(text MATCHES "compar")
+  string(REGEX REPLACE ",[\n ]*long long\\* comparisons = nullptr(,[\n ]*long long\\* swaps = nullptr)?\\)"
+         ")" text "${text}")
+  string(REGEX REPLACE "\n *if \\((comparisons|swaps) != nullptr\\) {\n[^\n]*\n *}" "" text "${text}")
+  if(text MATCHES "compar|swaps")
     message(FATAL_ERROR "make_race_page: the counting in ${step} is no longer left out:\n${text}")
   endif()
   set(${step} "${text}")
 endforeach()
 
 file(READ ${SOURCE_DIR}/visualize/race.css RACE_STYLE)
-file(READ ${SOURCE_DIR}/visualize/race.js RACE_SCRIPT)
+# The page's script: its parts, in the order given, inside one strict function of their own, whose
+# scope they share.
+set(RACE_SCRIPT "\"use strict\";\n(() => {\n")
+string(REPLACE "," ";" scriptParts "${SCRIPT_PARTS}")
+foreach(part ${scriptParts})
+  file(READ ${SOURCE_DIR}/visualize/${part} text)
+  string(APPEND RACE_SCRIPT "${text}\n")
+endforeach()
+string(APPEND RACE_SCRIPT "})();")
 file(READ ${SOURCE_DIR}/bubble_sort/numbers.txt SAMPLE_NUMBERS)
 file(READ ${MODULE} RACE_MODULE_HEX HEX)
 file(READ ${SIMD_MODULE} RACE_SIMD_MODULE_HEX HEX)

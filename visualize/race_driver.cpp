@@ -10,6 +10,11 @@
 
 namespace {
 
+void countSwap(SortStepper& stepper) {
+  ++stepper.swaps;
+  stepper.writes += swapWrites(1);
+}
+
 void push(SortStepper& stepper, int low, int high) {
   stepper.stack[stepper.depth++] = {low, high, 0};
 }
@@ -75,6 +80,7 @@ bool comparePair(SortStepper& stepper) {
   stepper.comparedFirst = pass.j - 1;
   stepper.comparedSecond = pass.j;
   if (array[pass.j] < array[pass.j - 1]) {
+    countSwap(stepper);
     std::swap(array[pass.j], array[pass.j - 1]);
   }
   --pass.j;
@@ -91,6 +97,7 @@ bool compareFronts(SortStepper& stepper) {
   stepper.comparedSecond = merge.out + leftCount;
   const bool takesLeft = array[merge.left] < array[merge.right];
   stepper.scratch[merge.out++] = takesLeft ? array[merge.left++] : array[merge.right++];
+  ++stepper.writes;
   int* view = stepper.view;
   std::copy(stepper.scratch + merge.low, stepper.scratch + merge.out, view + merge.low);
   std::copy(array + merge.left, array + merge.mid + 1, view + merge.out);
@@ -99,6 +106,8 @@ bool compareFronts(SortStepper& stepper) {
   if (merge.left <= merge.mid && merge.right <= merge.high) {
     return false;
   }
+  // The rest of the other run goes into the scratch buffer, and the whole merge back.
+  stepper.writes += (merge.high - merge.out + 1) + (merge.high - merge.low + 1);
   std::copy(view + merge.low, view + merge.high + 1, stepper.array + merge.low);
   return true;
 }
@@ -129,6 +138,7 @@ bool compareWithPivot(SortStepper& stepper) {
     return false;
   }
   split.rightScanNext = false;
+  countSwap(stepper);
   if (split.left < split.right) {
     std::swap(array[split.left], array[split.right]);
     return false;
@@ -150,6 +160,8 @@ void startSort(SortStepper& stepper, RaceSort sort, const int* values, int count
   stepper.pass = 0;
   stepper.steps = 0;
   stepper.comparisons = 0;
+  stepper.swaps = 0;
+  stepper.writes = 0;
   stepper.touchedLow = stepper.touchedHigh = stepper.pivotIndex = -1;
   stepper.comparedFirst = stepper.comparedSecond = -1;
   stepper.fine = FineStep{};
@@ -168,20 +180,26 @@ bool takeStep(SortStepper& stepper) {
   const FineStep& next = stepper.fine;
   int* array = stepper.array;
   int pivotIndex = -1;
+  long long swaps = 0;
   switch (stepper.sort) {
     case RaceSort::bubble:
       stepper.comparisons += passComparisons(next.low, next.high);
+      swaps = passSwaps(array, next.low, next.high);
       bubbleUp(array, next.low, next.high);
       break;
     case RaceSort::merge:
       stepper.comparisons += mergeComparisons(array, next.low, next.mid, next.high);
+      stepper.writes += mergeWrites(next.low, next.high);
       merge(array, next.low, next.mid, next.mid + 1, next.high);
       break;
     case RaceSort::quick:
+      swaps = splitSwaps(array, next.low, next.high);
       pivotIndex = split(array, next.low, next.high);
       stepper.comparisons += splitComparisons(next.low, next.high, pivotIndex);
       break;
   }
+  stepper.swaps += swaps;
+  stepper.writes += swapWrites(swaps);
   stepper.comparedFirst = stepper.comparedSecond = -1;
   finishStep(stepper, pivotIndex);
   return true;

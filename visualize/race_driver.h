@@ -43,7 +43,10 @@ struct SortStepper {
   int depth = 0;
   int pass = 0;
   long long steps = 0;
+  // Those of the textbook steps so far, as step_counts.h counts them.
   long long comparisons = 0;
+  long long swaps = 0;
+  long long writes = 0;
   // The range the last step or comparison touched, split's pivot index after it (else -1), and
   // the two positions of the view the last comparison compared (else -1).
   int touchedLow = -1;

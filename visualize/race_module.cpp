@@ -27,6 +27,8 @@ SortStepper* stepperOf(int sort) {
 
 // What the page reads after every step: see raceState.
 std::int32_t state[8];
+// What the page reads of the counts: see raceCounts.
+double counts[4];
 
 }  // namespace
 
@@ -106,14 +108,18 @@ extern "C" {
   }
 }
 
-[[clang::export_name("raceSteps")]] double raceSteps(int sort) {
+// The sort's counts so far: its steps, comparisons, swaps and writes, as doubles, which hold
+// every count up to 2^53 exactly.
+[[clang::export_name("raceCounts")]] const double* raceCounts(int sort) {
   const SortStepper* stepper = stepperOf(sort);
-  return stepper != nullptr ? static_cast<double>(stepper->steps) : 0;
-}
-
-[[clang::export_name("raceComparisons")]] double raceComparisons(int sort) {
-  const SortStepper* stepper = stepperOf(sort);
-  return stepper != nullptr ? static_cast<double>(stepper->comparisons) : 0;
+  if (stepper == nullptr) {
+    return nullptr;
+  }
+  counts[0] = static_cast<double>(stepper->steps);
+  counts[1] = static_cast<double>(stepper->comparisons);
+  counts[2] = static_cast<double>(stepper->swaps);
+  counts[3] = static_cast<double>(stepper->writes);
+  return counts;
 }
 
 [[clang::export_name("raceView")]] const int* raceView(int sort) {

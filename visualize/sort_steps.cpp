@@ -16,6 +16,7 @@ void recordMerges(std::vector<int>& values, int low, int high, StepRecord& recor
   recordMerges(values, low, mid, record);
   recordMerges(values, mid + 1, high, record);
   record.comparisons += mergeComparisons(values.data(), low, mid, high);
+  record.writes += mergeWrites(low, high);
   merge(values.data(), low, mid, mid + 1, high);
   record.rows.push_back(values);
 }
@@ -26,6 +27,9 @@ void recordSplits(std::vector<int>& values, int low, int high, StepRecord& recor
   if (low >= high) {
     return;
   }
+  const long long swaps = splitSwaps(values.data(), low, high);
+  record.swaps += swaps;
+  record.writes += swapWrites(swaps);
   const int pivotIndex = split(values.data(), low, high);
   record.comparisons += splitComparisons(low, high, pivotIndex);
   record.rows.push_back(values);
@@ -43,6 +47,9 @@ int lastIndexOf(const std::vector<int>& values) {
 StepRecord recordBubbleSort(std::vector<int> values) {
   StepRecord record{{values}, {}};
   for (int pass = 0; pass < lastIndexOf(values); ++pass) {
+    const long long swaps = passSwaps(values.data(), pass, lastIndexOf(values));
+    record.swaps += swaps;
+    record.writes += swapWrites(swaps);
     bubbleUp(values.data(), pass, lastIndexOf(values));
     record.comparisons += passComparisons(pass, lastIndexOf(values));
     record.rows.push_back(values);

@@ -4,11 +4,13 @@
 
 // The array after every step of one sort: rows[0] is the input and rows[k] the array after step
 // k. For quick sort, pivotIndices[k - 1] is where the pivot of step k's split ended.
-// comparisons counts the comparisons of elements that the textbook steps make on the way.
+// comparisons, swaps and writes count those of the textbook steps on the way (step_counts.h).
 struct StepRecord {
   std::vector<std::vector<int>> rows;
   std::vector<int> pivotIndices;
   long long comparisons = 0;
+  long long swaps = 0;
+  long long writes = 0;
 };
 
 // Each records its sort of values (at most 10000) step by step, calling the sort library's own

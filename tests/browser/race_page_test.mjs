@@ -102,11 +102,15 @@ async function panelOf(page, sort) {
   return page.$eval(root, (panel) => ({
     steps: panel.querySelector(".steps").textContent,
     comparisons: panel.querySelector(".comparisons").textContent,
+    swaps: panel.querySelector(".swaps").textContent,
+    writes: panel.querySelector(".writes").textContent,
     finish: panel.querySelector(".finish").textContent,
     listing: panel.querySelector(".listing").textContent,
   })).then((shown) => ({
     steps: number(shown.steps),
     comparisons: number(shown.comparisons),
+    swaps: number(shown.swaps),
+    writes: number(shown.writes),
     finish: shown.finish,
     array: shown.listing.split(", ").filter((item) => item !== "").map(Number),
   }));
@@ -114,14 +118,19 @@ async function panelOf(page, sort) {
 
 const panelsOf = (page) => Promise.all(sorts.map((sort) => panelOf(page, sort)));
 
-// sort-steps' record of the same input: the steps, the comparisons and the last row of each sort.
+// sort-steps' record of the same input: the steps, the comparisons, swaps and writes, and the last
+// row of each sort.
 function nativeSteps(kind, size, seed) {
   const folder = mkdtempSync(join(scratch, "steps-"));
   execFileSync(process.env.SORT_STEPS, [folder, kind, String(size), String(seed)]);
-  const comparisons = readFileSync(join(folder, "comparisons.dat"), "utf8").trim().split(" ").map(Number);
+  const countsIn = (name) => readFileSync(join(folder, `${name}.dat`), "utf8").trim().split(" ").map(Number);
+  const [comparisons, swaps, writes] = ["comparisons", "swaps", "writes"].map(countsIn);
   return sorts.map((sort, index) => {
     const rows = readFileSync(join(folder, `${sort}.dat`), "utf8").trim().split("\n");
-    return { steps: rows.length - 1, comparisons: comparisons[index], array: rows.at(-1).split(" ").map(Number) };
+    return {
+      steps: rows.length - 1, comparisons: comparisons[index], swaps: swaps[index], writes: writes[index],
+      array: rows.at(-1).split(" ").map(Number),
+    };
   });
 }
 
@@ -141,15 +150,15 @@ describe("the race against the native build", () => {
     { kind: "random", size: 700, seed: 2026, mode: "comparisons" },
     { kind: "nearly-sorted", size: 500, seed: 3, mode: "steps" },
     { kind: "reversed", size: 64, seed: 0, mode: "comparisons" },
-    { kind: "few-distinct", size: 1000, seed: 9, mode: "steps" },
+    { kind: "few-distinct", size: 1000, seed: 9, mode: "writes" },
     { kind: "all-equal", size: 40, seed: 0, mode: "steps" },
   ];
   for (const input of inputs) {
     test(`${input.kind}, ${input.size} values, seed ${input.seed}, by ${input.mode}`, async () => {
       const page = await open();
       await choose(page, input);
-      if (input.mode === "comparisons") {
-        await page.click('input[name="mode"][value="comparisons"]');
+      if (input.mode !== "steps") {
+        await page.click(`input[name="mode"][value="${input.mode}"]`);
       }
       await fastest(page);
       await runToEnd(page);
@@ -158,8 +167,11 @@ describe("the race against the native build", () => {
       shown.forEach((panel, index) => {
         assert.equal(panel.steps, native[index].steps, `${sorts[index]}'s steps`);
         assert.equal(panel.comparisons, native[index].comparisons, `${sorts[index]}'s comparisons`);
+        assert.equal(panel.swaps, native[index].swaps, `${sorts[index]}'s swaps`);
+        assert.equal(panel.writes, native[index].writes, `${sorts[index]}'s writes`);
         assert.deepEqual(panel.array, native[index].array, `${sorts[index]}'s array`);
-        assert.match(panel.finish, new RegExp(`after ${native[index].comparisons.toLocaleString("en-US")} comparisons`));
+        const [comparisons, swaps, writes] = ["comparisons", "swaps", "writes"].map((name) => native[index][name].toLocaleString("en-US"));
+        assert.match(panel.finish, new RegExp(`after ${comparisons} comparisons?, ${swaps} swaps? and ${writes} writes? \\(`));
       });
       page.checkClean();
       await page.close();
@@ -284,25 +296,27 @@ describe("the controls", () => {
     await page.close();
   });
 
-  test("by comparisons, the three stay within one step's comparisons until each finishes", async () => {
-    const size = 300;
-    const page = await open(`#input=random&size=${size}&seed=8&mode=comparisons`);
-    for (let tick = 0; tick < 400; ++tick) {
-      await page.click("#step");
-      const panels = await page.$$eval(".panel", (all) => all.map((panel) => ({
-        comparisons: Number(panel.querySelector(".comparisons").textContent.replaceAll(",", "")),
-        finished: panel.querySelector(".finish").textContent !== "",
-      })));
-      const running = panels.filter((panel) => !panel.finished).map((panel) => panel.comparisons);
-      if (running.length <= 1) {
-        break;
+  // No step of a range of n elements makes more than n + 1 comparisons or 2n writes.
+  for (const [measure, mostInAStep] of [["comparisons", (n) => n + 1], ["writes", (n) => 2 * n]]) {
+    test(`by ${measure}, the three stay within one step's ${measure} until each finishes`, async () => {
+      const size = 300;
+      const page = await open(`#input=random&size=${size}&seed=8&mode=${measure}`);
+      for (let tick = 0; tick < 400; ++tick) {
+        await page.click("#step");
+        const panels = await page.$$eval(".panel", (all, name) => all.map((panel) => ({
+          count: Number(panel.querySelector(`.${name}`).textContent.replaceAll(",", "")),
+          finished: panel.querySelector(".finish").textContent !== "",
+        })), measure);
+        const running = panels.filter((panel) => !panel.finished).map((panel) => panel.count);
+        if (running.length <= 1) {
+          break;
+        }
+        assert.ok(Math.max(...running) - Math.min(...running) <= mostInAStep(size), `tick ${tick}: ${running}`);
       }
-      // No step of a range of n elements makes more than n + 1 comparisons.
-      assert.ok(Math.max(...running) - Math.min(...running) <= size + 1, `tick ${tick}: ${running}`);
-    }
-    page.checkClean();
-    await page.close();
-  });
+      page.checkClean();
+      await page.close();
+    });
+  }
 
   test("space plays and pauses, and Tab reaches every control with a visible focus", async () => {
     const page = await open("#input=random&size=100&seed=5&speed=3");
