@@ -1,0 +1,96 @@
+// The race page against the native build: each panel ends as sort-steps and the programs end, with
+// their counts, on several inputs, in every mode, with either module.
+import assert from "node:assert/strict";
+import { describe, test } from "node:test";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+
+import { choose, fastest, nativeSteps, open, panelOf, panelsOf, programListing, runToEnd, sorts } from "./race_page.mjs";
+
+describe("the race against the native build", () => {
+  const inputs = [
+    { kind: "random", size: 150, seed: 1, mode: "steps" },
+    { kind: "random", size: 700, seed: 2026, mode: "comparisons" },
+    { kind: "nearly-sorted", size: 500, seed: 3, mode: "steps" },
+    { kind: "reversed", size: 64, seed: 0, mode: "comparisons" },
+    { kind: "few-distinct", size: 1000, seed: 9, mode: "writes" },
+    { kind: "all-equal", size: 40, seed: 0, mode: "steps" },
+  ];
+  for (const input of inputs) {
+    test(`${input.kind}, ${input.size} values, seed ${input.seed}, by ${input.mode}`, async () => {
+      const page = await open();
+      await choose(page, input);
+      if (input.mode !== "steps") {
+        await page.click(`input[name="mode"][value="${input.mode}"]`);
+      }
+      await fastest(page);
+      await runToEnd(page);
+      const shown = await panelsOf(page);
+      const native = nativeSteps(input.kind, input.size, input.seed);
+      shown.forEach((panel, index) => {
+        assert.equal(panel.steps, native[index].steps, `${sorts[index]}'s steps`);
+        assert.equal(panel.comparisons, native[index].comparisons, `${sorts[index]}'s comparisons`);
+        assert.equal(panel.swaps, native[index].swaps, `${sorts[index]}'s swaps`);
+        assert.equal(panel.writes, native[index].writes, `${sorts[index]}'s writes`);
+        assert.deepEqual(panel.array, native[index].array, `${sorts[index]}'s array`);
+        const [comparisons, swaps, writes] = ["comparisons", "swaps", "writes"].map((name) => native[index][name].toLocaleString("en-US"));
+        assert.match(panel.finish, new RegExp(`after ${comparisons} comparisons?, ${swaps} swaps? and ${writes} writes? \\(`));
+      });
+      page.checkClean();
+      await page.close();
+    });
+  }
+
+  for (const simd of [true, false]) {
+    test(`the page says which module it runs, and sorts with it: ${simd ? "SIMD" : "portable"}`, async () => {
+      const page = await open("", undefined, { withoutSimd: !simd });
+      const input = { kind: "random", size: 300, seed: 5 };
+      assert.equal(await page.$eval("html", (html) => html.dataset.module), simd ? "simd" : "portable");
+      assert.match(await page.$eval("#module-form", (shown) => shown.textContent), simd ? /with WebAssembly SIMD/ : /no WebAssembly SIMD/);
+      await choose(page, input);
+      await fastest(page);
+      await runToEnd(page);
+      const native = nativeSteps(input.kind, input.size, input.seed);
+      (await panelsOf(page)).forEach((panel, index) => {
+        assert.equal(panel.comparisons, native[index].comparisons, `${sorts[index]}'s comparisons`);
+        assert.deepEqual(panel.array, native[index].array, `${sorts[index]}'s array`);
+      });
+      page.checkClean();
+      await page.close();
+    });
+  }
+
+  test("one comparison at a time ends where whole steps end, with the same counts", async () => {
+    const page = await open("#input=random&size=40&seed=11&fine=1&speed=9");
+    assert.equal(await page.$eval("#fine", (box) => box.checked && !box.disabled), true);
+    await page.click("#step");
+    const firstTick = await panelsOf(page);
+    firstTick.forEach((panel) => assert.equal(panel.comparisons, 1, "a tick is one comparison"));
+    await runToEnd(page);
+    const shown = await panelsOf(page);
+    const native = nativeSteps("random", 40, 11);
+    shown.forEach((panel, index) => {
+      assert.equal(panel.steps, native[index].steps);
+      assert.equal(panel.comparisons, native[index].comparisons);
+      assert.deepEqual(panel.array, native[index].array);
+    });
+    page.checkClean();
+    await page.close();
+  });
+
+  test("the programs' own inputs end as the programs' listings", async () => {
+    const page = await open("#speed=9");
+    await choose(page, { kind: "data-set-a" });
+    await runToEnd(page);
+    assert.deepEqual((await panelOf(page, "merge")).array, programListing(process.env.MERGE_SORT));
+    await choose(page, { kind: "data-set-b" });
+    await runToEnd(page);
+    assert.deepEqual((await panelOf(page, "quick")).array, programListing(process.env.QUICK_SORT));
+    await choose(page, { kind: "sample-file" });
+    await runToEnd(page);
+    const sample = readFileSync(join(process.env.SOURCE_DIR, "bubble_sort/numbers.txt"), "utf8");
+    assert.deepEqual((await panelOf(page, "bubble")).array, programListing(process.env.BUBBLE_SORT, sample));
+    page.checkClean();
+    await page.close();
+  });
+});

@@ -1,0 +1,146 @@
+// What the race page's browser tests share: one Chromium for the test file that imports this,
+// started before its tests and closed after them; pages opened in it that record every request
+// and error; the controls as a person uses them; what the panels show; and the native build's
+// record of the same input. The tests run with RACE_PAGE, SORT_STEPS, MERGE_SORT, QUICK_SORT,
+// BUBBLE_SORT and CHROMIUM set, as CTest sets them.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before } from "node:test";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const pageUrl = pathToFileURL(process.env.RACE_PAGE).href;
+export const sorts = ["bubble", "merge", "quick"];
+export const scratch = mkdtempSync(join(tmpdir(), "race-page-"));
+
+let browser;
+before(async () => {
+  const asRoot = process.getuid?.() === 0;
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM,
+    headless: true,
+    // Chromium reaches for Google's services at start unless told not to; the page itself must
+    // reach for nothing.
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync", ...(asRoot ? ["--no-sandbox"] : [])],
+  });
+});
+after(async () => browser?.close());
+
+// Opens the page with the choices in hash, and records every request and every error it makes;
+// without SIMD, the page finds that WebAssembly.validate refuses every module with SIMD.
+export async function open(hash = "", viewport = { width: 1280, height: 720 }, { withoutSimd = false } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  if (withoutSimd) {
+    await page.evaluateOnNewDocument(() => {
+      const validate = WebAssembly.validate;
+      const hasSimdPrefix = (bytes) => new Uint8Array(bytes).includes(0xfd);
+      WebAssembly.validate = (bytes) => !hasSimdPrefix(bytes) && validate(bytes);
+    });
+  }
+  const problems = [];
+  const requests = [];
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.type() === "warn") {
+      problems.push(`console ${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on("pageerror", (error) => problems.push(`uncaught: ${error.message}`));
+  page.on("request", (request) => requests.push(request.url()));
+  await page.goto(`${pageUrl}${hash}`);
+  await page.waitForSelector("html[data-race=ready]");
+  page.checkClean = () => {
+    assert.deepEqual(problems, [], "no console error and no uncaught exception");
+    const elsewhere = requests.filter((url) => !url.startsWith(pageUrl));
+    assert.deepEqual(elsewhere, [], "no request beyond the page itself");
+  };
+  return page;
+}
+
+export async function typeInto(page, selector, text) {
+  await page.click(selector, { clickCount: 3 });
+  await page.keyboard.type(String(text));
+  await page.keyboard.press("Tab");
+}
+
+export async function choose(page, { kind, size, seed }) {
+  await page.select("#kind", kind);
+  if (size !== undefined) {
+    await typeInto(page, "#size", size);
+  }
+  if (seed !== undefined) {
+    await typeInto(page, "#seed", seed);
+  }
+}
+
+export async function fastest(page) {
+  await page.focus("#speed");
+  await page.keyboard.press("End");
+}
+
+export const allFinished = () => [...document.querySelectorAll(".finish")].every((line) => line.textContent !== "");
+
+export async function runToEnd(page) {
+  await page.click("#play");
+  await page.waitForFunction(allFinished, { timeout: 120000, polling: 100 });
+}
+
+export const number = (text) => Number(text.replaceAll(",", ""));
+
+// What one panel shows: its counts, its finish line and, from its listing, its array.
+export async function panelOf(page, sort) {
+  const root = `#panel-${sort}`;
+  const opened = await page.$eval(`${root} details`, (details) => details.open);
+  if (!opened) {
+    // The listing is filled when the details open, in a task of its own.
+    await page.click(`${root} summary`);
+    await page.waitForFunction((panel) => document.querySelector(`${panel} .listing`).textContent !== "", {}, root);
+  }
+  return page.$eval(root, (panel) => ({
+    steps: panel.querySelector(".steps").textContent,
+    comparisons: panel.querySelector(".comparisons").textContent,
+    swaps: panel.querySelector(".swaps").textContent,
+    writes: panel.querySelector(".writes").textContent,
+    finish: panel.querySelector(".finish").textContent,
+    listing: panel.querySelector(".listing").textContent,
+  })).then((shown) => ({
+    steps: number(shown.steps),
+    comparisons: number(shown.comparisons),
+    swaps: number(shown.swaps),
+    writes: number(shown.writes),
+    finish: shown.finish,
+    array: shown.listing.split(", ").filter((item) => item !== "").map(Number),
+  }));
+}
+
+export const panelsOf = (page) => Promise.all(sorts.map((sort) => panelOf(page, sort)));
+
+// sort-steps' record of the same input: the steps, the comparisons, swaps and writes, and the last
+// row of each sort.
+export function nativeSteps(kind, size, seed) {
+  const folder = mkdtempSync(join(scratch, "steps-"));
+  execFileSync(process.env.SORT_STEPS, [folder, kind, String(size), String(seed)]);
+  const countsIn = (name) => readFileSync(join(folder, `${name}.dat`), "utf8").trim().split(" ").map(Number);
+  const [comparisons, swaps, writes] = ["comparisons", "swaps", "writes"].map(countsIn);
+  return sorts.map((sort, index) => {
+    const rows = readFileSync(join(folder, `${sort}.dat`), "utf8").trim().split("\n");
+    return {
+      steps: rows.length - 1, comparisons: comparisons[index], swaps: swaps[index], writes: writes[index],
+      array: rows.at(-1).split(" ").map(Number),
+    };
+  });
+}
+
+// A program's listing, as numbers; bubble-sort's from the numbers file given.
+export function programListing(program, numbersFile) {
+  const folder = mkdtempSync(join(scratch, "program-"));
+  if (numbersFile !== undefined) {
+    writeFileSync(join(folder, "numbers.txt"), numbersFile);
+  }
+  const output = execFileSync(program, { cwd: folder, encoding: "utf8" });
+  return output.replace(/^.*Sort in C:\n/, "").split(", ").filter((item) => item !== "").map(Number);
+}
