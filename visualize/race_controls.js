@@ -44,6 +44,11 @@ function startChosenInput() {
     if ((race.kind === "your-file" || race.kind === "sample-file") && controls.message.textContent === "") {
       say(`Read as bubble-sort reads numbers.txt: ${format(race.count)} slots.`);
     }
+    // Times and counts of another input no longer hold.
+    stopTiming();
+    $("timing-table").hidden = true;
+    $("timing-status").textContent = "";
+    delete $("timing").dataset.timed;
     restart();
   } else {
     draw();
@@ -103,6 +108,7 @@ function wireControls() {
   controls.step.addEventListener("click", stepOnce);
   controls.back.addEventListener("click", back);
   controls.restart.addEventListener("click", restart);
+  $("time-them").addEventListener("click", timeThem);
   controls.useNumbers.addEventListener("click", () => {
     race.yourNumbers = new TextEncoder().encode(controls.text.value);
     say("");

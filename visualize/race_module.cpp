@@ -1,13 +1,19 @@
-// The race page's WebAssembly module: the three sorts' steppers over one shared input, and the
-// numbers-file reader of bubble-sort, behind a few exported functions. Sorts are numbered 0
-// (bubbleSort), 1 (mergeSort) and 2 (quickSort); a call with any other number does nothing and
-// returns 0.
+// The race page's WebAssembly module: the three sorts' steppers over one shared input, the
+// numbers-file reader of bubble-sort, and the whole sorts for the page to time, behind a few
+// exported functions. Sorts are numbered 0 (bubbleSort), 1 (mergeSort) and 2 (quickSort); a call
+// with any other number does nothing and returns 0.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
+#include "bubble_sort.h"
+#include "bubble_up_forms.h"
+#include "merge_forms.h"
+#include "merge_sort.h"
 #include "numbers_file.h"
+#include "quick_sort.h"
 #include "race_driver.h"
+#include "split_forms.h"
 
 namespace {
 
@@ -29,6 +35,22 @@ SortStepper* stepperOf(int sort) {
 std::int32_t state[8];
 // What the page reads of the counts: see raceCounts.
 double counts[4];
+
+// The sample that the page counts and times whole sorts on, apart from the race: the race's input
+// or an input of a given kind and size; its stepper; and the copy of it that a timed sort sorts.
+int sample[raceCapacity];
+int sampleCount = 1;
+SortStepper sampleStepper;
+int timed[raceCapacity];
+
+// Writes the stepper's counts where the page reads them.
+const double* countsOf(const SortStepper& stepper) {
+  counts[0] = static_cast<double>(stepper.steps);
+  counts[1] = static_cast<double>(stepper.comparisons);
+  counts[2] = static_cast<double>(stepper.swaps);
+  counts[3] = static_cast<double>(stepper.writes);
+  return counts;
+}
 
 }  // namespace
 
@@ -112,14 +134,7 @@ extern "C" {
 // every count up to 2^53 exactly.
 [[clang::export_name("raceCounts")]] const double* raceCounts(int sort) {
   const SortStepper* stepper = stepperOf(sort);
-  if (stepper == nullptr) {
-    return nullptr;
-  }
-  counts[0] = static_cast<double>(stepper->steps);
-  counts[1] = static_cast<double>(stepper->comparisons);
-  counts[2] = static_cast<double>(stepper->swaps);
-  counts[3] = static_cast<double>(stepper->writes);
-  return counts;
+  return stepper != nullptr ? countsOf(*stepper) : nullptr;
 }
 
 [[clang::export_name("raceView")]] const int* raceView(int sort) {
@@ -150,6 +165,70 @@ extern "C" {
   state[6] = isFinished(*stepper) ? 1 : 0;
   state[7] = stepper->fine.rightScanCompared ? 1 : 0;
   return state;
+}
+
+// Makes the sample an input of the kind and size, as raceMakeInput makes the race's; returns its
+// size, or 0 for a kind that is not one.
+[[clang::export_name("raceMakeSample")]] int raceMakeSample(int kind, int count,
+                                                            std::uint32_t seed) {
+  if (kind < 0 || kind >= inputKindCount) {
+    return 0;
+  }
+  sampleCount =
+      makeInput(static_cast<InputKind>(kind), std::clamp(count, 1, raceCapacity), seed, sample);
+  return sampleCount;
+}
+
+// Makes the sample the race's input; returns its size.
+[[clang::export_name("raceSampleTheInput")]] int raceSampleTheInput() {
+  std::copy(input, input + inputCount, sample);
+  sampleCount = inputCount;
+  return sampleCount;
+}
+
+// The counts of the whole sort of the sample, stepped to its end: see raceCounts.
+[[clang::export_name("raceSampleCounts")]] const double* raceSampleCounts(int sort) {
+  if (sort < 0 || sort >= 3) {
+    return nullptr;
+  }
+  startSort(sampleStepper, sortOf[sort], sample, sampleCount);
+  while (takeStep(sampleStepper)) {
+  }
+  return countsOf(sampleStepper);
+}
+
+// Copies the sample into place and sorts it with the sort's whole routine, as the programs call
+// it, repetitions times, for the page to time; sort 3 only copies, the part of each time that is
+// not the sort. Returns 1 where the last copy ended sorted (and for sort 3), else 0.
+[[clang::export_name("raceSortSample")]] int raceSortSample(int sort, int repetitions) {
+  if (sort < 0 || sort > 3) {
+    return 0;
+  }
+  for (int repetition = 0; repetition < repetitions; ++repetition) {
+    std::copy(sample, sample + sampleCount, timed);
+    if (sort == 0) {
+      bubbleSort(timed, sampleCount - 1);
+    } else if (sort == 1) {
+      mergeSort(timed, 0, sampleCount - 1);
+    } else if (sort == 2) {
+      quickSort(timed, 0, sampleCount - 1);
+    }
+  }
+  return sort == 3 || std::is_sorted(timed, timed + sampleCount) ? 1 : 0;
+}
+
+// The name of the form of its step that the sort's dispatcher takes in this module.
+[[clang::export_name("raceFormName")]] const char* raceFormName(int sort) {
+  switch (sort) {
+    case 0:
+      return preferredBubbleUp(passFeaturesHere()).name;
+    case 1:
+      return preferredMerge(mergeFeaturesHere()).name;
+    case 2:
+      return preferredSplit(splitFeaturesHere()).name;
+    default:
+      return "";
+  }
 }
 
 }  // extern "C"

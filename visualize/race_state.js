@@ -1,9 +1,9 @@
 // What the race is: its sorts, inputs and limits, the page's elements it uses, and its state.
 
 const sorts = [
-  { key: "bubble", stepName: "pass", stepsName: "passes", callLine: "bubbleUp(array", compareLines: ["array[j] < array[j - 1]"] },
-  { key: "merge", stepName: "merge", stepsName: "merges", callLine: "merge(array", compareLines: ["array[left] < array[right]"] },
-  { key: "quick", stepName: "split", stepsName: "splits", callLine: "= split(array", compareLines: ["atMostPivot(left)", "atMostPivot(right)"] },
+  { key: "bubble", name: "bubbleSort", stepName: "pass", stepsName: "passes", callLine: "bubbleUp(array", compareLines: ["array[j] < array[j - 1]"] },
+  { key: "merge", name: "mergeSort", stepName: "merge", stepsName: "merges", callLine: "merge(array", compareLines: ["array[left] < array[right]"] },
+  { key: "quick", name: "quickSort", stepName: "split", stepsName: "splits", callLine: "= split(array", compareLines: ["atMostPivot(left)", "atMostPivot(right)"] },
 ];
 // The module's input kinds, in its order; the last two are read as numbers files.
 const moduleKinds = ["random", "nearly-sorted", "reversed", "few-distinct", "all-equal", "data-set-a", "data-set-b"];

@@ -1,0 +1,93 @@
+// Timing the whole sorts in the module at full speed, in slices that leave the page responsive.
+
+const timingMilliseconds = 100; // of samples for each sort at least: the browser's clock is coarse
+const sampleMilliseconds = 2; // a sample at least, many times the clock's step
+const timing = { generation: 0, running: false };
+
+const yieldToThePage = () => new Promise((resolve) => setTimeout(resolve, 0));
+
+// The median of the times of one whole sort of the sample (or, for sort 3, of copying it alone),
+// in milliseconds, each sample as many sorts as take sampleMilliseconds; null where the timing
+// was called off, and NaN where a sort did not sort.
+async function timeSample(sort, generation) {
+  let repetitions = 1;
+  const times = [];
+  let total = 0;
+  while (total < timingMilliseconds) {
+    await yieldToThePage();
+    if (generation !== timing.generation) {
+      return null;
+    }
+    const start = performance.now();
+    const sorted = wasm.raceSortSample(sort, repetitions) === 1;
+    const took = performance.now() - start;
+    if (!sorted) {
+      return NaN;
+    }
+    if (took < sampleMilliseconds) {
+      repetitions *= 2;
+      continue;
+    }
+    times.push(took / repetitions);
+    total += took;
+  }
+  times.sort((a, b) => a - b);
+  return times[Math.floor(times.length / 2)];
+}
+
+const shownTime = (milliseconds) =>
+  milliseconds < 1 ? `${(milliseconds * 1000).toPrecision(3)} µs` : `${milliseconds.toPrecision(3)} ms`;
+
+function cString(pointer) {
+  const bytes = new Uint8Array(wasm.memory.buffer, pointer);
+  return new TextDecoder().decode(bytes.subarray(0, bytes.indexOf(0)));
+}
+
+// Calls off a timing under way, as a new input does.
+function stopTiming() {
+  ++timing.generation;
+  timing.running = false;
+  $("time-them").disabled = false;
+}
+
+async function timeThem() {
+  stopTiming();
+  const generation = timing.generation;
+  timing.running = true;
+  $("time-them").disabled = true;
+  const table = $("timing-table");
+  const status = $("timing-status");
+  wasm.raceSampleTheInput();
+  const medians = [];
+  for (const sort of [0, 1, 2, 3]) {
+    status.textContent = sort < 3 ? `Timing ${sorts[sort].name} on the race's ${format(race.count)} values…` : "Timing the copy alone…";
+    const median = await timeSample(sort, generation);
+    if (median === null) {
+      return;
+    }
+    medians.push(median);
+  }
+  const fastest = Math.min(...medians.slice(0, 3));
+  const rows = medians.map((median, sort) => {
+    const row = document.createElement("tr");
+    const cells = sort < 3
+      ? [sorts[sort].name, shownTime(median), `${(median / fastest).toFixed(2)}×`, cString(wasm.raceFormName(sort))]
+      : ["copying the input alone", shownTime(median), "", ""];
+    for (const text of cells) {
+      const cell = document.createElement("td");
+      cell.textContent = text;
+      row.append(cell);
+    }
+    row.dataset.milliseconds = String(median);
+    return row;
+  });
+  table.tBodies[0].replaceChildren(...rows);
+  table.hidden = false;
+  const broken = medians.findIndex(Number.isNaN);
+  status.textContent = broken >= 0
+    ? `${sorts[broken].name} did not sort in the module.`
+    : `Timed on ${format(race.count)} values: the median of at least ${timingMilliseconds} ms of samples each.`;
+  timing.running = false;
+  $("time-them").disabled = false;
+  $("timing").dataset.timed = "yes";
+}
