@@ -109,6 +109,12 @@ function wireControls() {
   controls.back.addEventListener("click", back);
   controls.restart.addEventListener("click", restart);
   $("time-them").addEventListener("click", timeThem);
+  $("make-chart").addEventListener("click", () => makeChart().then(() => { $("chart-what").disabled = chart.points === null; }));
+  $("chart-what").addEventListener("change", () => {
+    chart.what = $("chart-what").value;
+    drawChart();
+  });
+  $("save-chart").addEventListener("click", saveChart);
   controls.useNumbers.addEventListener("click", () => {
     race.yourNumbers = new TextEncoder().encode(controls.text.value);
     say("");

@@ -7,15 +7,16 @@ const timing = { generation: 0, running: false };
 const yieldToThePage = () => new Promise((resolve) => setTimeout(resolve, 0));
 
 // The median of the times of one whole sort of the sample (or, for sort 3, of copying it alone),
-// in milliseconds, each sample as many sorts as take sampleMilliseconds; null where the timing
-// was called off, and NaN where a sort did not sort.
-async function timeSample(sort, generation) {
+// in milliseconds, each sample as many sorts as take sampleMilliseconds, until the samples take
+// milliseconds; null where stillWanted() says it was called off, and NaN where a sort did not
+// sort.
+async function timeSample(sort, stillWanted, milliseconds = timingMilliseconds) {
   let repetitions = 1;
   const times = [];
   let total = 0;
-  while (total < timingMilliseconds) {
+  while (total < milliseconds) {
     await yieldToThePage();
-    if (generation !== timing.generation) {
+    if (!stillWanted()) {
       return null;
     }
     const start = performance.now();
@@ -46,13 +47,19 @@ function cString(pointer) {
 // Calls off a timing under way, as a new input does.
 function stopTiming() {
   ++timing.generation;
+  if (timing.running) {
+    $("timing-status").textContent = "Called off.";
+  }
   timing.running = false;
   $("time-them").disabled = false;
 }
 
+// Times the race's input; the chart, which times samples of its own, is called off meanwhile.
 async function timeThem() {
   stopTiming();
+  stopChart();
   const generation = timing.generation;
+  const stillWanted = () => generation === timing.generation;
   timing.running = true;
   $("time-them").disabled = true;
   const table = $("timing-table");
@@ -61,7 +68,7 @@ async function timeThem() {
   const medians = [];
   for (const sort of [0, 1, 2, 3]) {
     status.textContent = sort < 3 ? `Timing ${sorts[sort].name} on the race's ${format(race.count)} values…` : "Timing the copy alone…";
-    const median = await timeSample(sort, generation);
+    const median = await timeSample(sort, stillWanted);
     if (median === null) {
       return;
     }

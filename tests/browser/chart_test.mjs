@@ -1,0 +1,73 @@
+// The chart of cost against n plots the counts of the native build at every size it can record,
+// fits each line's slope to the points it plots, plots positive times, and saves itself as SVG.
+import assert from "node:assert/strict";
+import { existsSync, mkdtempSync, readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { describe, test } from "node:test";
+
+import { nativeSteps, open, scratch, sorts } from "./race_page.mjs";
+
+// The points of each measured line, and its slope as the legend gives it.
+const plotted = (page) => page.$$eval("#cost-chart .measured", (lines) => lines.map((line) => ({
+  slope: Number(line.dataset.slope),
+  points: [...line.querySelectorAll("circle")].map((point) => ({ n: Number(point.dataset.n), value: Number(point.dataset.value) })),
+})));
+
+function slopeOf(points) {
+  const xs = points.map((point) => Math.log(point.n));
+  const ys = points.map((point) => Math.log(point.value));
+  const mean = (values) => values.reduce((a, b) => a + b) / values.length;
+  const [meanX, meanY] = [mean(xs), mean(ys)];
+  return xs.reduce((sum, x, i) => sum + (x - meanX) * (ys[i] - meanY), 0) / xs.reduce((sum, x) => sum + (x - meanX) ** 2, 0);
+}
+
+describe("cost against n", () => {
+  test("the counts are sort-steps' at every size up to 2000, the times positive, the slopes fitted", async () => {
+    const kind = "few-distinct";
+    const seed = 4;
+    const page = await open(`#input=${kind}&size=150&seed=${seed}`);
+    await page.click("#make-chart");
+    await page.waitForSelector("#chart[data-charted=yes]", { timeout: 120000 });
+    for (const what of ["comparisons", "writes", "time"]) {
+      await page.select("#chart-what", what);
+      const lines = await plotted(page);
+      assert.equal(lines.length, 3);
+      lines.forEach((line, sort) => {
+        assert.equal(line.points.length, 13, `${sorts[sort]}'s ${what}`);
+        assert.ok(line.points.every((point) => point.value > 0));
+        assert.ok(Math.abs(line.slope - slopeOf(line.points)) <= 0.005, `${sorts[sort]}'s slope of ${what}`);
+      });
+      if (what !== "time") {
+        for (const n of lines[0].points.map((point) => point.n).filter((size) => size <= 2000)) {
+          const native = nativeSteps(kind, n, seed);
+          lines.forEach((line, sort) => {
+            assert.equal(line.points.find((point) => point.n === n).value, native[sort][what], `${sorts[sort]}'s ${what} at ${n}`);
+          });
+        }
+      }
+    }
+    // bubbleSort's comparisons grow as n², the others' as a little more than n.
+    await page.select("#chart-what", "comparisons");
+    const [bubble, merge, quick] = await plotted(page);
+    assert.ok(Math.abs(bubble.slope - 2) < 0.05, `bubbleSort's slope ${bubble.slope}`);
+    for (const line of [merge, quick]) {
+      assert.ok(line.slope > 1.05 && line.slope < 1.4, `slope ${line.slope}`);
+    }
+    assert.equal(await page.$$eval("#cost-chart .formula", (paths) => paths.length), 3);
+
+    const downloads = mkdtempSync(join(scratch, "chart-"));
+    const session = await page.createCDPSession();
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    await page.click("#save-chart");
+    const saved = join(downloads, `cost-comparisons-${kind}.svg`);
+    for (let wait = 0; wait < 50 && !existsSync(saved); ++wait) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.deepEqual(readdirSync(downloads), [`cost-comparisons-${kind}.svg`]);
+    const svg = readFileSync(saved, "utf8");
+    assert.match(svg, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg [^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/);
+    assert.equal((svg.match(/<circle /g) ?? []).length, 39);
+    page.checkClean();
+    await page.close();
+  });
+});
