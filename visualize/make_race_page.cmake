@@ -2,7 +2,8 @@
 # the WebAssembly module built with SIMD and without (each as hexadecimal), the sample numbers file, and the source of each sort
 # and of its step's textbook form, as they stand in the project, put in its place.
 # Usage: cmake -DSOURCE_DIR=<project> -DMODULE=<race-module.wasm> -DSIMD_MODULE=<its SIMD build>
-#   -DSCRIPT_PARTS=<first.js,second.js,...> -DPAGE=<race.html> -P make_race_page.cmake
+#   -DSCRIPT_PARTS=<first.js,second.js,...> -DWASM_COMPILER=<its compiler's name and version>
+#   -DPAGE=<race.html> -P make_race_page.cmake
 
 # The text of the function in `file` that starts with the line `opening` and ends at the first
 # line holding only "}", escaped for HTML.

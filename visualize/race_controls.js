@@ -49,6 +49,9 @@ function startChosenInput() {
     $("timing-table").hidden = true;
     $("timing-status").textContent = "";
     delete $("timing").dataset.timed;
+    if (grid.cells.length > 0) {
+      resetGrid();
+    }
     restart();
   } else {
     draw();
@@ -194,6 +197,7 @@ async function start() {
   }
   wireControls();
   startChosenInput();
+  wireGrid();
   document.documentElement.dataset.race = "ready";
 }
 

@@ -1,7 +1,8 @@
 // The race page's WebAssembly module: the three sorts' steppers over one shared input, the
 // numbers-file reader of bubble-sort, and the whole sorts for the page to time, behind a few
-// exported functions. Sorts are numbered 0 (bubbleSort), 1 (mergeSort) and 2 (quickSort); a call
-// with any other number does nothing and returns 0.
+// exported functions. Sorts are numbered 0 (bubbleSort), 1 (mergeSort) and 2 (quickSort), and so
+// are the race's steppers; the grid's are numbered from 3 (see steppers). A call with any other
+// number does nothing and returns 0.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -17,7 +18,12 @@
 
 namespace {
 
-SortStepper steppers[3];
+// The race's three steppers, one per sort, then the grid's fifteen: stepper 3 + 3k + s takes sort
+// s on the grid's input of kind k.
+constexpr int gridKinds = 5;  // random, nearly sorted, reversed, few distinct, all equal
+constexpr int stepperCount = 3 + 3 * gridKinds;
+SortStepper steppers[stepperCount];
+int gridInputs[gridKinds][raceCapacity];
 int input[raceCapacity];
 int inputCount = 1;
 
@@ -27,8 +33,8 @@ char text[textCapacity];
 
 constexpr RaceSort sortOf[] = {RaceSort::bubble, RaceSort::merge, RaceSort::quick};
 
-SortStepper* stepperOf(int sort) {
-  return sort >= 0 && sort < 3 ? &steppers[sort] : nullptr;
+SortStepper* stepperOf(int number) {
+  return number >= 0 && number < stepperCount ? &steppers[number] : nullptr;
 }
 
 // What the page reads after every step: see raceState.
@@ -106,6 +112,20 @@ extern "C" {
   }
 }
 
+// Starts the grid: each of its five kinds of input made at the size and seed, and the three sorts
+// on each. Returns the size.
+[[clang::export_name("raceStartGrid")]] int raceStartGrid(int count, std::uint32_t seed) {
+  int made = 1;
+  for (int kind = 0; kind < gridKinds; ++kind) {
+    made = makeInput(static_cast<InputKind>(kind), std::clamp(count, 1, raceCapacity), seed,
+                     gridInputs[kind]);
+    for (int sort = 0; sort < 3; ++sort) {
+      startSort(steppers[3 + 3 * kind + sort], sortOf[sort], gridInputs[kind], made);
+    }
+  }
+  return made;
+}
+
 [[clang::export_name("raceStep")]] int raceStep(int sort) {
   SortStepper* stepper = stepperOf(sort);
   return stepper != nullptr && takeStep(*stepper) ? 1 : 0;
@@ -120,7 +140,7 @@ extern "C" {
 // comparisons comparisons in all, the last ones one at a time.
 [[clang::export_name("raceReplay")]] void raceReplay(int sort, double steps, double comparisons) {
   SortStepper* stepper = stepperOf(sort);
-  if (stepper == nullptr) {
+  if (stepper == nullptr || sort >= 3) {
     return;
   }
   startSort(*stepper, sortOf[sort], input, inputCount);

@@ -127,9 +127,9 @@ function advanceAndRecord(sort) {
 // What the clock moves on in a tick of the race by comparisons or by writes: one, a comparison at
 // a time; else enough for mergeSort, which makes about n lg n comparisons and 2n lg n writes, to
 // take about sixty ticks.
-const measurePerTick = () => {
-  const perComparison = race.mode === "writes" ? 2 : 1;
-  return takesComparisons() ? 1 : Math.max(1, Math.round((perComparison * race.count * Math.log2(race.count)) / 60));
+const measurePerTick = (mode = race.mode, count = race.count, fine = takesComparisons()) => {
+  const perComparison = mode === "writes" ? 2 : 1;
+  return fine ? 1 : Math.max(1, Math.round((perComparison * count * Math.log2(count)) / 60));
 };
 
 const unfinishedSorts = () => sorts.map((_, sort) => sort).filter((sort) => !stateOf(sort).finished);

@@ -1,13 +1,15 @@
 // Records a race by comparisons on 150 random values from race.html: the frames of the animation
-// (the three panels, after each step), each with how long it lasts as the page plays it, and a
-// still frame of the whole page part way through.
-// Usage: node record_race.mjs RACE_PAGE FRAMES_FOLDER STILL_PNG; CHROMIUM names the browser.
+// (the three panels, after each step), each with how long it lasts as the page plays it, a still
+// frame of the whole page part way through, and the chart of comparisons against n on random
+// input, as the page saves it.
+// Usage: node record_race.mjs RACE_PAGE FRAMES_FOLDER STILL_PNG CHART_SVG; CHROMIUM names the
+// browser.
 import { pathToFileURL } from "node:url";
-import { writeFileSync } from "node:fs";
+import { existsSync, renameSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
 
-const [page, frames, still] = process.argv.slice(2);
+const [page, frames, still, chart] = process.argv.slice(2);
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM,
   headless: true,
@@ -67,6 +69,19 @@ try {
     await tab.click("#step");
   }
   await tab.screenshot({ path: still });
+  // The chart, from the page's own button, downloaded into the frames folder.
+  await tab.goto(`${pathToFileURL(page).href}#input=random&size=150&seed=1`);
+  await tab.waitForSelector("html[data-race=ready]");
+  await tab.click("#make-chart");
+  await tab.waitForSelector("#chart[data-charted=yes]", { timeout: 120000 });
+  const session = await tab.createCDPSession();
+  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: frames });
+  await tab.click("#save-chart");
+  const saved = join(frames, "cost-comparisons-random.svg");
+  for (let wait = 0; wait < 100 && !existsSync(saved); ++wait) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  renameSync(saved, chart);
 } finally {
   await browser.close();
 }

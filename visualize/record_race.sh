@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Records the README's animation of a race by comparisons on 150 random values, and its still
-# frame of the race page, from the race.html of a build. Needs Chromium, the browser tests'
-# packages (npm ci --prefix tests/browser) and img2webp (Debian packages chromium, webp). Usage: visualize/record_race.sh [build folder, default build/default
-# [output folder, default BUILD/visualize]]; the README's pictures are refreshed on purpose by
-# naming visualize/ as the output folder.
+# Records the README's animation of a race by comparisons on 150 random values, its still frame of
+# the race page and its chart of comparisons against n, from the race.html of a build. Needs Chromium, the browser tests'
+# packages (npm ci --prefix tests/browser) and img2webp (Debian packages chromium, webp).
+# Usage: visualize/record_race.sh [build folder, default build/default [output folder, default
+# BUILD/visualize]]; the README's pictures are refreshed on purpose by naming visualize/ as the
+# output folder, which also refreshes the page kept for reading without a build, docs/race.html.
 set -euo pipefail
 build=${1:-build/default}
 out=${2:-$build/visualize}
@@ -36,7 +37,7 @@ mkdir -p "$out"
 cp "$here/record_race.mjs" "$here/../tests/browser/.record_race.mjs"
 trap 'rm -rf "$frames" "$here/../tests/browser/.record_race.mjs"' EXIT
 CHROMIUM=$chromium node "$here/../tests/browser/.record_race.mjs" "$build/race.html" "$frames" \
-  "$out/race_page.png"
+  "$out/race_page.png" "$out/cost_chart.svg"
 # Each frame for as long as its ticks take (delays.txt, in milliseconds, the last held for three
 # seconds), as a lossless animated WebP.
 arguments=()
@@ -44,4 +45,8 @@ while read -r frame delay; do
   arguments+=(-d "$delay" "$frame")
 done < <(paste -d ' ' <(ls "$frames"/frame-*.png) "$frames/delays.txt")
 img2webp -loop 0 -lossless -min_size "${arguments[@]}" -o "$out/race.webp" >/dev/null
-echo "animation written to $out/race.webp ($(du -k "$out/race.webp" | cut -f1) KB), still frame to $out/race_page.png" >&2
+echo "animation written to $out/race.webp ($(du -k "$out/race.webp" | cut -f1) KB), still frame to $out/race_page.png, chart to $out/cost_chart.svg" >&2
+if [ "$(cd "$out" && pwd)" = "$here" ]; then
+  cp "$build/race.html" "$here/../docs/race.html"
+  echo "the kept page docs/race.html is now $build/race.html" >&2
+fi
