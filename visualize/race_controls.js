@@ -196,6 +196,7 @@ async function start() {
     return;
   }
   wireControls();
+  wireSound();
   startChosenInput();
   wireGrid();
   document.documentElement.dataset.race = "ready";

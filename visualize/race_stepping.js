@@ -234,6 +234,7 @@ function frame(now) {
   if (!reducedMotion.matches || !race.playing) {
     draw();
   }
+  sound.afterTicks(race.playing);
   if (race.playing) {
     window.requestAnimationFrame(frame);
   }
@@ -252,10 +253,12 @@ function play() {
 
 function pause() {
   race.playing = false;
+  sound.silence();
 }
 
 function stepOnce() {
   pause();
   tick(true);
   draw();
+  sound.afterTicks(true);
 }

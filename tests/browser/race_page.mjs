@@ -31,10 +31,14 @@ before(async () => {
 after(async () => browser?.close());
 
 // Opens the page with the choices in hash, and records every request and every error it makes;
-// without SIMD, the page finds that WebAssembly.validate refuses every module with SIMD.
-export async function open(hash = "", viewport = { width: 1280, height: 720 }, { withoutSimd = false } = {}) {
+// without SIMD, the page finds that WebAssembly.validate refuses every module with SIMD; before,
+// where given, prepares the page before it is opened.
+export async function open(hash = "", viewport = { width: 1280, height: 720 }, { withoutSimd = false, before } = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  if (before !== undefined) {
+    await before(page);
+  }
   if (withoutSimd) {
     await page.evaluateOnNewDocument(() => {
       const validate = WebAssembly.validate;
