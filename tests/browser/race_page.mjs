@@ -121,7 +121,14 @@ export async function panelOf(page, sort) {
   }));
 }
 
-export const panelsOf = (page) => Promise.all(sorts.map((sort) => panelOf(page, sort)));
+// One panel after another: clicks on the three at once could scroll the page under one another.
+export async function panelsOf(page) {
+  const shown = [];
+  for (const sort of sorts) {
+    shown.push(await panelOf(page, sort));
+  }
+  return shown;
+}
 
 // sort-steps' record of the same input: the steps, the comparisons, swaps and writes, and the last
 // row of each sort.
