@@ -121,16 +121,21 @@ TEST_P(RaceDriverTest, ComparisonByComparisonEndsEachStepInItsArray) {
   }
 }
 
-// A whole step taken part way through a step begun comparison by comparison finishes that step.
+// A whole step taken part way through a step begun comparison by comparison finishes that step,
+// and, as every whole step does, leaves no two elements marked as compared.
 TEST_P(RaceDriverTest, AWholeStepFinishesOneBegunByComparisons) {
   const std::vector<int> values = inputOf(GetParam());
   for (const RaceSort sort : allSorts) {
     auto whole = started(sort, values);
     auto mixed = started(sort, values);
     while (takeStep(*whole)) {
+      ASSERT_EQ(whole->comparedFirst, -1);
+      ASSERT_EQ(whole->comparedSecond, -1);
       takeComparison(*mixed);
       if (mixed->steps < whole->steps) {
         ASSERT_TRUE(takeStep(*mixed));
+        ASSERT_EQ(mixed->comparedFirst, -1) << "step " << whole->steps;
+        ASSERT_EQ(mixed->comparedSecond, -1) << "step " << whole->steps;
       }
       ASSERT_EQ(arrayOf(*mixed), arrayOf(*whole)) << "step " << whole->steps;
       ASSERT_EQ(mixed->comparisons, whole->comparisons) << "step " << whole->steps;
@@ -169,10 +174,24 @@ TEST(RaceDriver, SortsEachDataSetToTheEnd) {
 
 TEST(RaceInputs, AreTheSameOnEveryPlatform) {
   // Links to the page name an input by its kind, count and seed, so these never change.
-  EXPECT_EQ(inputOf({"", InputKind::random, 10, 1}),
-            (std::vector<int>{5, 3, 9, 2, 10, 4, 1, 7, 8, 6}));
-  EXPECT_EQ(inputOf({"", InputKind::fewDistinct, 8, 42}),
-            (std::vector<int>{65, 83, 91, 46, 80, 43, 74, 69}));
+  struct Pinned {
+    InputKind kind;
+    int count;
+    unsigned seed;
+    std::vector<int> values;
+  };
+  const Pinned pinned[] = {
+      {InputKind::random, 10, 1, {5, 3, 9, 2, 10, 4, 1, 7, 8, 6}},
+      {InputKind::nearlySorted, 20, 3, {1,  2,  3,  4,  5,  6,  7,  8,  9,  13,
+                                        11, 12, 10, 15, 14, 16, 17, 18, 19, 20}},
+      {InputKind::reversed, 5, 9, {5, 4, 3, 2, 1}},
+      {InputKind::fewDistinct, 8, 42, {65, 83, 91, 46, 80, 43, 74, 69}},
+      {InputKind::allEqual, 4, 9, {50, 50, 50, 50}},
+  };
+  for (const Pinned& input : pinned) {
+    EXPECT_EQ(inputOf({"", input.kind, input.count, input.seed}), input.values)
+        << inputKindName(input.kind);
+  }
 }
 
 TEST(RaceInputs, HoldWhatTheirKindsSay) {

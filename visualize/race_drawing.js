@@ -152,6 +152,9 @@ function drawPanel(sort) {
   } else {
     drawBars(sort, state);
   }
+  // The picture in words: what the marks show.
+  const compared = state.comparedFirst >= 0 && !state.finished && !strips() ? `; comparing positions ${state.comparedFirst} and ${state.comparedSecond}` : "";
+  panel.canvas.setAttribute("aria-label", `${sorts[sort].name}'s array of ${format(race.count)} values${compared}`);
   const counts = countsOf(sort);
   for (const [name, { value, unit }] of Object.entries(panel.counts)) {
     value.textContent = format(counts[name]);

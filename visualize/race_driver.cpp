@@ -172,6 +172,8 @@ bool takeStep(SortStepper& stepper) {
     while (stepper.fine.active) {
       takeComparison(stepper);
     }
+    // A whole step marks no comparison, also where it finishes one begun by comparisons.
+    stepper.comparedFirst = stepper.comparedSecond = -1;
     return true;
   }
   if (!findNextStep(stepper)) {

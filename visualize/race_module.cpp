@@ -137,14 +137,18 @@ extern "C" {
 }
 
 // Starts the sort again and takes it to where it had taken steps whole steps and then
-// comparisons comparisons in all, the last ones one at a time.
-[[clang::export_name("raceReplay")]] void raceReplay(int sort, double steps, double comparisons) {
+// comparisons comparisons in all, the last ones one at a time. Where it had got there by a
+// comparison (byComparison is 1), the step that comparison ended or is part of is taken by
+// comparisons too, so that the two it compared are marked again, as they were.
+[[clang::export_name("raceReplay")]] void raceReplay(int sort, double steps, double comparisons,
+                                                     int byComparison) {
   SortStepper* stepper = stepperOf(sort);
   if (stepper == nullptr || sort >= 3) {
     return;
   }
   startSort(*stepper, sortOf[sort], input, inputCount);
-  while (static_cast<double>(stepper->steps) < steps && takeStep(*stepper)) {
+  const double wholeSteps = byComparison == 1 && steps > 0 ? steps - 1 : steps;
+  while (static_cast<double>(stepper->steps) < wholeSteps && takeStep(*stepper)) {
   }
   while (static_cast<double>(stepper->comparisons) < comparisons && takeComparison(*stepper)) {
   }

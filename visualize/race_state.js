@@ -30,7 +30,7 @@ const controls = {
 
 let wasm = null;
 const race = {
-  kind: "random", size: 150, seed: 1, mode: "steps", fine: false, speed: 4,
+  kind: "random", size: 150, seed: 1, mode: "steps", fine: false, speed: 4, lastTickFine: false,
   count: 0, least: 0, greatest: 1, playing: false, clock: 0, history: [], carry: 0, lastFrame: 0,
   yourNumbers: new TextEncoder().encode("7, 1, 4"),
 };

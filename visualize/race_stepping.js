@@ -101,6 +101,7 @@ function restart() {
   wasm.raceStart();
   race.clock = 0;
   race.history = [];
+  race.lastTickFine = false;
   for (const panel of panels) {
     panel.finished = null;
     panel.rows = [];
@@ -163,7 +164,9 @@ function tick(untilMoved) {
     } while (untilMoved && !moved && unfinished.length > 0);
   }
   if (moved) {
-    race.history.push({ before, clock: clockBefore, mode: race.mode });
+    // How the position before the tick was reached, which Back needs to reach it again.
+    race.history.push({ before, clock: clockBefore, mode: race.mode, byComparison: race.lastTickFine });
+    race.lastTickFine = takesComparisons();
     noteFinishes();
     return true;
   }
@@ -181,12 +184,13 @@ function back() {
     return;
   }
   last.before.forEach(({ steps, comparisons }, sort) => {
-    wasm.raceReplay(sort, steps, comparisons);
+    wasm.raceReplay(sort, steps, comparisons, last.byComparison ? 1 : 0);
     panels[sort].rows = panels[sort].rows.filter((row) => row.step <= steps);
     if (panels[sort].rows.length === 0) {
       addRow(sort);
     }
   });
+  race.lastTickFine = last.byComparison;
   // A clock kept in the other mode's measure starts again from the slowest sort.
   if (last.mode === race.mode) {
     race.clock = last.clock;

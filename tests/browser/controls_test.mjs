@@ -26,6 +26,29 @@ describe("the controls", () => {
     await page.close();
   });
 
+  // A comparison at a time, each step marks the two elements compared, Back goes back comparison
+  // by comparison, and a whole step leaves no mark standing.
+  test("one comparison a step: marks, Back, and a whole step after it", async () => {
+    const page = await open("#input=random&size=30&seed=2&fine=1");
+    const labels = () => page.$$eval(".panel canvas", (all) => all.map((canvas) => canvas.getAttribute("aria-label")));
+    const seen = [{ panels: await panelsOf(page), labels: await labels() }];
+    for (let tick = 0; tick < 8; ++tick) {
+      await page.click("#step");
+      seen.push({ panels: await panelsOf(page), labels: await labels() });
+    }
+    assert.ok(seen[8].labels.every((label) => /comparing positions \d+ and \d+$/.test(label)), seen[8].labels.join("; "));
+    assert.deepEqual(seen[8].panels.map((panel) => panel.comparisons), [8, 8, 8]);
+    for (let tick = 7; tick >= 3; --tick) {
+      await page.click("#back");
+      assert.deepEqual({ panels: await panelsOf(page), labels: await labels() }, seen[tick], `back to comparison ${tick}`);
+    }
+    await page.click("#fine");
+    await page.click("#step");
+    assert.ok((await labels()).every((label) => !label.includes("comparing")), (await labels()).join("; "));
+    page.checkClean();
+    await page.close();
+  });
+
   test("space plays and pauses, and Tab reaches every control with a visible focus", async () => {
     const page = await open("#input=random&size=100&seed=5&speed=3");
     const playShows = (text) => page.waitForFunction((label) => document.querySelector("#play").textContent === label, { timeout: 5000 }, text);
@@ -36,7 +59,7 @@ describe("the controls", () => {
     await playShows("Play");
     await page.click("h1");
     const reached = [];
-    for (let press = 0; press < 20; ++press) {
+    for (let press = 0; press < 45; ++press) {
       await page.keyboard.press("Tab");
       reached.push(await page.evaluate(() => {
         const focused = document.activeElement;
@@ -44,7 +67,9 @@ describe("the controls", () => {
         return `${focused.id || focused.name || focused.tagName}:${outline}`;
       }));
     }
-    for (const id of ["kind", "size", "seed", "fine", "speed", "play", "step", "back", "restart"]) {
+    const controls = ["kind", "size", "seed", "fine", "speed", "sound", "play", "step", "back", "restart",
+      "grid-play", "grid-step", "grid-reset", "time-them", "make-chart"];
+    for (const id of controls) {
       const entry = reached.find((item) => item.startsWith(`${id}:`));
       assert.ok(entry, `Tab reaches ${id}: ${reached}`);
       assert.notEqual(entry.split(":")[1], "none", `${id} shows its focus`);
