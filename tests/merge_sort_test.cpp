@@ -46,6 +46,22 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"OnlyTheRunsChange", {9, 7, 3, 5, 4, 6, 0}, 2, 3, 5, {9, 7, 3, 4, 5, 6, 0}}),
     NameOfCase());
 
+// The merges that end at the scratch buffer's last slot, and start at its first, are within it, in
+// every build.
+TEST(Merge, MergesRangesThatReachTheScratchBuffersEdges) {
+  constexpr int length = 40;
+  for (const int low : {0, mergeCapacity - length}) {
+    std::vector<int> values(mergeCapacity, 0);
+    for (int i = 0; i < length; ++i) {
+      values[static_cast<std::size_t>(low + i)] = i < length / 2 ? 2 * i : 2 * (i - length / 2) + 1;
+    }
+    merge(values.data(), low, low + length / 2 - 1, low + length / 2, low + length - 1);
+    for (int i = 0; i < length; ++i) {
+      ASSERT_EQ(values[static_cast<std::size_t>(low + i)], i) << "from " << low;
+    }
+  }
+}
+
 // merge's preconditions stop a Debug build where they are broken; the optimised build does not
 // check them.
 #if defined(NDEBUG)
@@ -58,11 +74,17 @@ TEST(MergeDeathTest, StopsOnRunsThatDoNotMeet) {
   EXPECT_DEATH(merge(values.data(), 0, 2, 4, 7), "rightLow == leftHigh \\+ 1");
 }
 
+// At the scratch buffer's edge: a merge that ends one position beyond its last slot, or starts
+// there.
 TEST(MergeDeathTest, StopsOnPositionsBeyondTheScratchBuffer) {
   std::vector<int> values(mergeCapacity + 2, 0);
   EXPECT_DEATH(
+      merge(values.data(), mergeCapacity - 2, mergeCapacity - 2, mergeCapacity - 1, mergeCapacity),
+      "fitsScratch");
+  EXPECT_DEATH(
       merge(values.data(), mergeCapacity - 1, mergeCapacity - 1, mergeCapacity, mergeCapacity + 1),
       "fitsScratch");
+  EXPECT_DEATH(merge(values.data() + 1, -1, -1, 0, 1), "fitsScratch");
 }
 #endif
 

@@ -112,6 +112,14 @@ std::vector<std::string> emulatorWords() {
 
 ProgramRun runProgram(const std::string& program, const std::string& workingDirectory,
                       const std::string& outputPath, OutputFault fault, std::size_t outputSize) {
+  return runProgramWithArguments(program, {}, workingDirectory, outputPath, fault, outputSize);
+}
+
+ProgramRun runProgramWithArguments(const std::string& program,
+                                   const std::vector<std::string>& arguments,
+                                   const std::string& workingDirectory,
+                                   const std::string& outputPath, OutputFault fault,
+                                   std::size_t outputSize) {
   const ScratchDirectory capture;
   const std::string capturedOutput = capture.path() + "/stdout";
   const std::string capturedErrors = capture.path() + "/stderr";
@@ -121,6 +129,7 @@ ProgramRun runProgram(const std::string& program, const std::string& workingDire
                                                                      : outputPath;
   std::vector<std::string> words = emulatorWords();
   words.push_back(std::filesystem::absolute(program).string());
+  words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> command;
   command.reserve(words.size() + 1);
   for (std::string& word : words) {

@@ -39,6 +39,14 @@ ProgramRun runProgram(const std::string& program, const std::string& workingDire
                       const std::string& outputPath = {}, OutputFault fault = OutputFault::None,
                       std::size_t outputSize = 0);
 
+// The same with the arguments given.
+ProgramRun runProgramWithArguments(const std::string& program,
+                                   const std::vector<std::string>& arguments,
+                                   const std::string& workingDirectory = {},
+                                   const std::string& outputPath = {},
+                                   OutputFault fault = OutputFault::None,
+                                   std::size_t outputSize = 0);
+
 // Why fault cannot be put into a program's writes on this system, or nullptr where it can.
 const char* whyFaultCannotBeInjected(OutputFault fault);
 

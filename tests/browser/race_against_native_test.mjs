@@ -60,6 +60,22 @@ describe("the race against the native build", () => {
     });
   }
 
+  // By steps, a tick takes one step of each unfinished sort, so each finishes in the tick of its
+  // last step: its place is one more than the sorts with fewer steps, shared where they tie, all
+  // three first where all finish in one tick.
+  for (const [kind, size, seed] of [["random", 50, 3], ["all-equal", 20, 0], ["nearly-sorted", 30, 1]]) {
+    test(`finish places by steps: ${kind}, ${size} values`, async () => {
+      const page = await open(`#input=${kind}&size=${size}&seed=${seed}&speed=9`);
+      await runToEnd(page);
+      const places = await page.$$eval(".finish", (all) => all.map((line) => line.textContent.match(/\((1st|2nd|3rd)\)$/)[1]));
+      const native = nativeSteps(kind, size, seed);
+      const expected = native.map((sort) => ["1st", "2nd", "3rd"][native.filter((other) => other.steps < sort.steps).length]);
+      assert.deepEqual(places, expected, `steps ${native.map((sort) => sort.steps)}`);
+      page.checkClean();
+      await page.close();
+    });
+  }
+
   test("one comparison at a time ends where whole steps end, with the same counts", async () => {
     const page = await open("#input=random&size=40&seed=11&fine=1&speed=9");
     assert.equal(await page.$eval("#fine", (box) => box.checked && !box.disabled), true);
