@@ -36,8 +36,12 @@ async function timeSample(sort, stillWanted, milliseconds = timingMilliseconds) 
   return times[Math.floor(times.length / 2)];
 }
 
-const shownTime = (milliseconds) =>
-  milliseconds < 1 ? `${(milliseconds * 1000).toPrecision(3)} µs` : `${milliseconds.toPrecision(3)} ms`;
+function shownTime(milliseconds) {
+  if (milliseconds < 0.001) {
+    return `${(milliseconds * 1e6).toPrecision(3)} ns`;
+  }
+  return milliseconds < 1 ? `${(milliseconds * 1000).toPrecision(3)} µs` : `${milliseconds.toPrecision(3)} ms`;
+}
 
 function cString(pointer) {
   const bytes = new Uint8Array(wasm.memory.buffer, pointer);

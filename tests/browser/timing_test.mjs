@@ -19,7 +19,7 @@ describe("real time", () => {
       assert.deepEqual(rows.map((row) => row.cells[0]), ["bubbleSort", "mergeSort", "quickSort", "copying the input alone"]);
       for (const row of rows) {
         assert.ok(row.milliseconds > 0, `${row.cells[0]}: ${row.milliseconds}`);
-        assert.match(row.cells[1], /^[0-9.]+ (µs|ms)$/);
+        assert.match(row.cells[1], /^[0-9.]+ (ns|µs|ms)$/);
       }
       const form = simd ? "WasmSimd" : "Scalar";
       assert.deepEqual(rows.slice(0, 3).map((row) => row.cells[3]), [form, form, form]);
