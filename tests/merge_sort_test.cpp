@@ -52,12 +52,15 @@ TEST(Merge, MergesRangesThatReachTheScratchBuffersEdges) {
   constexpr int length = 40;
   for (const int low : {0, mergeCapacity - length}) {
     std::vector<int> values(mergeCapacity, 0);
+    // Two runs: the even numbers below length, then the odd ones.
     for (int i = 0; i < length; ++i) {
-      values[static_cast<std::size_t>(low + i)] = i < length / 2 ? 2 * i : 2 * (i - length / 2) + 1;
+      values.at(static_cast<std::size_t>(low) + static_cast<std::size_t>(i)) =
+          i < length / 2 ? 2 * i : 2 * (i - length / 2) + 1;
     }
     merge(values.data(), low, low + length / 2 - 1, low + length / 2, low + length - 1);
     for (int i = 0; i < length; ++i) {
-      ASSERT_EQ(values[static_cast<std::size_t>(low + i)], i) << "from " << low;
+      ASSERT_EQ(values.at(static_cast<std::size_t>(low) + static_cast<std::size_t>(i)), i)
+          << "from " << low;
     }
   }
 }
