@@ -6,7 +6,8 @@
 # ratios and the race page's frame times, the benchmark's table and its chart
 # (docs/results/<machine>.svg), and the bubble pass's times per offset. Other machines' sections
 # stay as they were measured.
-# Needs what the bench workflow needs, and jq and gnuplot (Debian packages jq, gnuplot-nox).
+# Needs what the bench workflow needs, and jq and gnuplot (Debian packages jq, gnuplot-nox); the
+# modeled bounds need llvm-mca-19 (llvm-19).
 # Usage: benchmarks/publish.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -74,6 +75,38 @@ passes=$(jq -r '
   | group_by(.form)[] | (min_by(.ns)) as $best | (max_by(.ns)) as $worst
   | "| `\($best.form)` | \($best.ns * 100 | round / 100) (offset \($best.offset)) | \($worst.ns * 100 | round / 100) (offset \($worst.offset)) |"
 ' build/bench/pass_benchmark.json)
+# Each form of each step alone, in cycles of the clock that the same run measured, against the
+# bound that llvm-mca gives its loop on this machine's model, where there is one, and the bounds
+# on the models of the other machines users have.
+case "$kind" in
+  "Zen 3, Milan") own_model=znver3 ;;
+  "Zen 4, Genoa") own_model=znver4 ;;
+  "Zen 5") own_model=znver5 ;;
+  "Sapphire Rapids" | "Emerald Rapids") own_model=sapphirerapids ;;
+  "Skylake-SP or Cascade Lake") own_model=skylake-avx512 ;;
+  "Ice Lake-SP") own_model=icelake-server ;;
+  *) own_model="" ;;
+esac
+clock=$(jq -r '.context.clock_ghz | tonumber * 100 | round / 100' build/bench/step_benchmark.json)
+own_bounds=""
+other_bounds="The bounds were not modeled here (they need llvm-mca-19, Debian package llvm-19)."
+if command -v llvm-mca-19 >/dev/null; then
+  if [ -n "$own_model" ]; then
+    own_bounds=$(benchmarks/bounds.sh build/bench "$own_model")
+  fi
+  other_bounds=$(benchmarks/bounds.sh build/bench)
+fi
+steps=$(jq -r --arg bounds "$own_bounds" --arg model "${own_model:-none}" '
+  ($bounds | split("\n") | map(select(startswith("| `")) | split(" | ")
+    | {key: (.[0] | ltrimstr("| ") | gsub("`"; "")), value: (.[3] | tonumber)}) | from_entries) as $modeled
+  | .benchmarks[] | select(.aggregate_name == "median")
+  | (.run_name | split("/")) as $name
+  | (if $name[2] == "per16Positions" or $name[2] == "twoRunsOf5000PerElement"
+     then $modeled[$name[0] + $name[1]] else null end) as $bound
+  | "| `\(.run_name)` | \(.ns * 100 | round / 100) | \(.cycles * 100 | round / 100) | "
+    + (if $bound == null then "no model | |"
+       else "\($bound) (`\($model)`) | \(.cycles / $bound * 100 | round / 100) |" end)
+' build/bench/step_benchmark.json)
 mkdir -p docs/results
 table=$(benchmarks/report.sh build/bench/benchmark.json "docs/results/$slug.svg" \
   "$name, $date, commit $commit")
@@ -144,6 +177,21 @@ clock rate, this is the cycles that each 16-lane block takes.
 | form | fastest offset | slowest offset |
 |---|---:|---:|
 $passes
+
+Each form of each step alone (\`step_benchmark\`), per unit of its work, in nanoseconds and in
+cycles of this machine's clock, which a chain of dependent additions put at $clock GHz in the
+same run (the median of nine runs each; each includes copying its 10000 elements into place, as
+\`copyInputOnly\` times it), against the bound that \`llvm-mca-19\` gives the form's inner loop on
+this machine's model, as \`benchmarks/bounds.sh\` finds it in the build's object code:
+
+| case | ns | cycles | modeled cycles | measured over modeled |
+|---|---:|---:|---:|---:|
+$steps
+
+The bounds of the same loops on the models of the machines users have (\`benchmarks/bounds.sh\`;
+models, not measurements):
+
+$other_bounds
 
 ![Time against size, log-log, one line per sort, on random values from 1 to 99, on $name](results/$slug.svg)
 

@@ -1,0 +1,205 @@
+// Each form of each step alone that this processor runs, per unit of its work, in nanoseconds and
+// in cycles of this processor's clock, which a chain of dependent additions measures in the same
+// run, before the steps: the pass per sixteen positions walked (the passes of a whole bubbleSort of
+// 10000 random int32 values), the merge per element merged (the merges of a whole mergeSort of
+// 10000 random int32 values, and one merge of two sorted runs of 5000), the split per element
+// partitioned (the splits of a whole quickSort of 10000 random int32 values, and of 10000 random
+// values from 1 to 99). Each iteration restores its input first, in the timed loop; copyInputOnly
+// times that copy alone, in the same units as the steps it is part of.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bubble_up_forms.h"
+#include "merge_forms.h"
+#include "sorts_with_form.h"
+#include "split_forms.h"
+
+namespace {
+
+constexpr int elementCount = 10000;
+
+alignas(64) int randomInt32[elementCount];
+alignas(64) int random1to99[elementCount];
+alignas(64) int twoSortedRuns[elementCount];
+alignas(64) int buffer[elementCount];
+
+double clockHz = 0;  // this processor's, as the chain of additions measured it
+
+// Cycles per second: each addition of the chain waits for the one before, one cycle each on every
+// processor this project runs on; the loop's own counting runs beside the chain. The fastest of
+// nine runs, so that a slow spell of a shared machine passes over.
+double measureClock() {
+  constexpr int additions = 1 << 24;
+  double fastest = 1e9;
+  std::uint64_t chained = 0;
+  for (int run = 0; run < 9; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+#pragma GCC unroll 8
+    for (int addition = 0; addition < additions; ++addition) {
+      ++chained;
+      asm volatile("" : "+r"(chained));  // NOLINT(hicpp-no-assembler): keeps each addition apart
+    }
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    fastest = std::min(fastest, taken.count());
+  }
+  benchmark::DoNotOptimize(chained);
+  return additions / fastest;
+}
+
+// Runs sort on a fresh copy of input each iteration, checks that it sorted, where it sorts, and
+// reports the time of each of the units of work an iteration does, in nanoseconds and in cycles.
+void timeSorting(benchmark::State& state, const int* input, double units,
+                 const std::function<void(int*)>& sort, bool sorts = true) {
+  const auto start = std::chrono::steady_clock::now();
+  // The loop variable only counts the iterations.
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    std::copy(input, input + elementCount, buffer);
+    sort(buffer);
+    benchmark::DoNotOptimize(buffer);
+    benchmark::ClobberMemory();
+  }
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  if (sorts && !std::is_sorted(std::begin(buffer), std::end(buffer))) {
+    state.SkipWithError("the result is not sorted");
+  }
+  const double secondsPerUnit = taken.count() / (units * static_cast<double>(state.iterations()));
+  state.counters["ns"] = secondsPerUnit * 1e9;
+  state.counters["cycles"] = secondsPerUnit * clockHz;
+}
+
+// The elements of every merge that mergeSort makes on count elements.
+double elementsMerged(int low, int high) {
+  if (low >= high) {
+    return 0;
+  }
+  const int mid = (low + high) / 2;
+  return elementsMerged(low, mid) + elementsMerged(mid + 1, high) + (high - low + 1);
+}
+
+// The elements of every split that quickSort makes on a copy of values.
+double elementsSplit(std::vector<int>& values, int low, int high) {
+  if (low >= high) {
+    return 0;
+  }
+  const int pivotIndex = splitScalar(values.data(), low, high);
+  return (high - low + 1) + elementsSplit(values, low, pivotIndex - 1) +
+         elementsSplit(values, pivotIndex + 1, high);
+}
+
+double elementsSplitOn(const int* input) {
+  std::vector<int> values(input, input + elementCount);
+  return elementsSplit(values, 0, elementCount - 1);
+}
+
+void registerPasses() {
+  constexpr double per16 = elementCount * (elementCount - 1.0) / 2 / 16;
+  const unsigned has = passFeaturesHere();
+  for (const BubbleUpForm& form : bubbleUpForms) {
+    if (runsWith(form, has)) {
+      const BubbleUpPass pass = form.pass;
+      benchmark::RegisterBenchmark(
+          (std::string("bubbleUp/") + form.name + "/per16Positions").c_str(),
+          [pass](benchmark::State& state) {
+            timeSorting(state, randomInt32, per16,
+                        [pass](int* array) { bubbleSortWith(pass, array, elementCount - 1); });
+          })
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+}
+
+void registerMerges() {
+  const double sortElements = elementsMerged(0, elementCount - 1);
+  const unsigned has = mergeFeaturesHere();
+  for (const MergeForm& form : mergeForms) {
+    if (runsWith(form, has)) {
+      const MergeRoutine step = form.merge;
+      benchmark::RegisterBenchmark(
+          (std::string("merge/") + form.name + "/mergeSortOf10000PerElement").c_str(),
+          [step, sortElements](benchmark::State& state) {
+            timeSorting(state, randomInt32, sortElements,
+                        [step](int* array) { mergeSortWith(step, array, 0, elementCount - 1); });
+          })
+          ->Unit(benchmark::kMicrosecond);
+      benchmark::RegisterBenchmark(
+          (std::string("merge/") + form.name + "/twoRunsOf5000PerElement").c_str(),
+          [step](benchmark::State& state) {
+            timeSorting(state, twoSortedRuns, elementCount, [step](int* array) {
+              step(array, 0, elementCount / 2 - 1, elementCount / 2, elementCount - 1);
+            });
+          })
+          ->Unit(benchmark::kMicrosecond);
+    }
+  }
+}
+
+void registerSplits() {
+  const unsigned has = splitFeaturesHere();
+  const struct {
+    const char* name;
+    const int* input;
+  } inputs[] = {{"int32", randomInt32}, {"1to99", random1to99}};
+  for (const SplitForm& form : splitForms) {
+    for (const auto& input : inputs) {
+      if (runsWith(form, has)) {
+        const SplitRoutine step = form.split;
+        const int* values = input.input;
+        const double elements = elementsSplitOn(values);
+        benchmark::RegisterBenchmark(
+            (std::string("split/") + form.name + "/quickSortOf10000" + input.name + "PerElement")
+                .c_str(),
+            [step, values, elements](benchmark::State& state) {
+              timeSorting(state, values, elements,
+                          [step](int* array) { quickSortWith(step, array, 0, elementCount - 1); });
+            })
+            ->Unit(benchmark::kMicrosecond);
+      }
+    }
+  }
+}
+
+// The copy that every iteration above makes, per element copied.
+void copyInputOnly(benchmark::State& state) {
+  timeSorting(
+      state, randomInt32, elementCount, [](int*) {}, false);
+}
+
+void makeInputs() {
+  std::mt19937 generator(1);
+  std::uniform_int_distribution<int> anyInt(INT_MIN, INT_MAX);
+  std::uniform_int_distribution<int> oneTo99(1, 99);
+  std::generate(std::begin(randomInt32), std::end(randomInt32), [&] { return anyInt(generator); });
+  std::generate(std::begin(random1to99), std::end(random1to99), [&] { return oneTo99(generator); });
+  std::copy(std::begin(randomInt32), std::end(randomInt32), std::begin(twoSortedRuns));
+  std::sort(twoSortedRuns, twoSortedRuns + elementCount / 2);
+  std::sort(twoSortedRuns + elementCount / 2, twoSortedRuns + elementCount);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  makeInputs();
+  clockHz = measureClock();
+  benchmark::AddCustomContext("clock_ghz", std::to_string(clockHz / 1e9));
+  registerPasses();
+  registerMerges();
+  registerSplits();
+  benchmark::RegisterBenchmark("copyInputOnly/perElement", copyInputOnly)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
