@@ -99,11 +99,11 @@ fi
 steps=$(jq -r --arg bounds "$own_bounds" --arg model "${own_model:-none}" '
   ($bounds | split("\n") | map(select(startswith("| `")) | split(" | ")
     | {key: (.[0] | ltrimstr("| ") | gsub("`"; "")), value: (.[3] | tonumber)}) | from_entries) as $modeled
-  | .benchmarks[] | select(.aggregate_name == "median")
+  | [.benchmarks[] | select(.aggregate_name == "median")] | sort_by(.run_name)[]
   | (.run_name | split("/")) as $name
   | (if $name[2] == "per16Positions" or $name[2] == "twoRunsOf5000PerElement"
      then $modeled[$name[0] + $name[1]] else null end) as $bound
-  | "| `\(.run_name)` | \(.ns * 100 | round / 100) | \(.cycles * 100 | round / 100) | "
+  | "| `\(.run_name)` | \(.ns * 100 | round / 100) | \(.ghz * 100 | round / 100) | \(.cycles * 100 | round / 100) | "
     + (if $bound == null then "no model | |"
        else "\($bound) (`\($model)`) | \(.cycles / $bound * 100 | round / 100) |" end)
 ' build/bench/step_benchmark.json)
@@ -179,13 +179,13 @@ clock rate, this is the cycles that each 16-lane block takes.
 $passes
 
 Each form of each step alone (\`step_benchmark\`), per unit of its work, in nanoseconds and in
-cycles of this machine's clock, which a chain of dependent additions put at $clock GHz in the
-same run (the median of nine runs each; each includes copying its 10000 elements into place, as
-\`copyInputOnly\` times it), against the bound that \`llvm-mca-19\` gives the form's inner loop on
+cycles of this machine's clock, which a chain of dependent additions put at $clock GHz at the
+start of the run and measures again just before each case (the median of nine runs each; each
+includes copying its 10000 elements into place, as \`copyInputOnly\` times it), against the bound that \`llvm-mca-19\` gives the form's inner loop on
 this machine's model, as \`benchmarks/bounds.sh\` finds it in the build's object code:
 
-| case | ns | cycles | modeled cycles | measured over modeled |
-|---|---:|---:|---:|---:|
+| case | ns | clock (GHz) | cycles | modeled cycles | measured over modeled |
+|---|---:|---:|---:|---:|---:|
 $steps
 
 The bounds of the same loops on the models of the machines users have (\`benchmarks/bounds.sh\`;

@@ -1,11 +1,11 @@
 // Each form of each step alone that this processor runs, per unit of its work, in nanoseconds and
 // in cycles of this processor's clock, which a chain of dependent additions measures in the same
-// run, before the steps: the pass per sixteen positions walked (the passes of a whole bubbleSort of
-// 10000 random int32 values), the merge per element merged (the merges of a whole mergeSort of
-// 10000 random int32 values, and one merge of two sorted runs of 5000), the split per element
-// partitioned (the splits of a whole quickSort of 10000 random int32 values, and of 10000 random
-// values from 1 to 99). Each iteration restores its input first, in the timed loop; copyInputOnly
-// times that copy alone, in the same units as the steps it is part of.
+// run, before the steps and again just before each case: the pass per sixteen positions walked (the
+// passes of a whole bubbleSort of 10000 random int32 values), the merge per element merged (the
+// merges of a whole mergeSort of 10000 random int32 values, and one merge of two sorted runs of
+// 5000), the split per element partitioned (the splits of a whole quickSort of 10000 random int32
+// values, and of 10000 random values from 1 to 99). Each iteration restores its input first, in the
+// timed loop; copyInputOnly times that copy alone, in the same units as the steps it is part of.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,16 +32,14 @@ alignas(64) int random1to99[elementCount];
 alignas(64) int twoSortedRuns[elementCount];
 alignas(64) int buffer[elementCount];
 
-double clockHz = 0;  // this processor's, as the chain of additions measured it
-
 // Cycles per second: each addition of the chain waits for the one before, one cycle each on every
-// processor this project runs on; the loop's own counting runs beside the chain. The fastest of
-// nine runs, so that a slow spell of a shared machine passes over.
-double measureClock() {
-  constexpr int additions = 1 << 24;
+// processor this project runs on; the loop's own counting runs beside the chain. The fastest of a
+// few runs, so that a slow moment of a shared machine passes over.
+double measureClock(int runs) {
+  constexpr int additions = 1 << 22;
   double fastest = 1e9;
   std::uint64_t chained = 0;
-  for (int run = 0; run < 9; ++run) {
+  for (int run = 0; run < runs; ++run) {
     const auto start = std::chrono::steady_clock::now();
 #pragma GCC unroll 8
     for (int addition = 0; addition < additions; ++addition) {
@@ -59,6 +57,8 @@ double measureClock() {
 // reports the time of each of the units of work an iteration does, in nanoseconds and in cycles.
 void timeSorting(benchmark::State& state, const int* input, double units,
                  const std::function<void(int*)>& sort, bool sorts = true) {
+  // The clock as it runs just before this case, which a busy machine may slow.
+  const double clockHz = measureClock(3);
   const auto start = std::chrono::steady_clock::now();
   // The loop variable only counts the iterations.
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
@@ -74,6 +74,7 @@ void timeSorting(benchmark::State& state, const int* input, double units,
   const double secondsPerUnit = taken.count() / (units * static_cast<double>(state.iterations()));
   state.counters["ns"] = secondsPerUnit * 1e9;
   state.counters["cycles"] = secondsPerUnit * clockHz;
+  state.counters["ghz"] = clockHz / 1e9;
 }
 
 // The elements of every merge that mergeSort makes on count elements.
@@ -188,8 +189,7 @@ void makeInputs() {
 
 int main(int argc, char** argv) {
   makeInputs();
-  clockHz = measureClock();
-  benchmark::AddCustomContext("clock_ghz", std::to_string(clockHz / 1e9));
+  benchmark::AddCustomContext("clock_ghz", std::to_string(measureClock(9) / 1e9));
   registerPasses();
   registerMerges();
   registerSplits();
