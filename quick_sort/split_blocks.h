@@ -2,7 +2,8 @@
 // instantiates splitByBlocks with a Compare that has
 //   static std::uint64_t greaterBits(const int* elements, std::ptrdiff_t count, int pivot);
 // which sets bit i when elements[i] > pivot, for 0 < count <= 64, reading nothing past count and
-// nothing before elements + count - 8.
+// nothing before elements + count - 8. FourLaneCompare below is such a Compare for the forms whose
+// vectors hold four ints.
 //
 // Each form's file includes this inside its own anonymous namespace, in a namespace named after
 // its target, and inside its target region where it has one, after the standard headers used here
@@ -12,6 +13,36 @@
 static_assert(insideTargetNamespace, "split_blocks.h is included inside a target's namespace");
 
 constexpr std::ptrdiff_t blockSize = 64;
+
+// The Compare of the forms whose vectors hold four ints, over the lane operations of a struct
+// Lanes:
+//   using Pivots: the pivot in every lane; broadcast(pivot) makes it;
+//   greaterOfFour(elements, pivots), greaterOfSixteen(elements, pivots): bit i set when
+//     elements[i] > pivot, for the first four or sixteen elements.
+// Sixteen at a time while they remain, then four. Where fewer than four are left, the last four
+// that end at count - 1 are compared instead, and only their new bits kept: the caller's range
+// holds at least eight elements up to there.
+template <typename Lanes>
+struct FourLaneCompare {
+  static std::uint64_t greaterBits(const int* elements, std::ptrdiff_t count, int pivot) {
+    const typename Lanes::Pivots pivots = Lanes::broadcast(pivot);
+    std::uint64_t bits = 0;
+    std::ptrdiff_t first = 0;
+    // Unrolled for a whole block at every optimisation level: at -O2, GCC would keep the loop.
+#pragma GCC unroll 4
+    for (; count - first >= 16; first += 16) {
+      bits |= Lanes::greaterOfSixteen(elements + first, pivots) << first;
+    }
+    for (; count - first >= 4; first += 4) {
+      bits |= Lanes::greaterOfFour(elements + first, pivots) << first;
+    }
+    if (first < count) {
+      const std::uint64_t lastFour = Lanes::greaterOfFour(elements + count - 4, pivots);
+      bits |= count >= 4 ? lastFour << (count - 4) : lastFour >> (4 - count);
+    }
+    return bits;
+  }
+};
 // Shorter ranges are compared one element at a time, so every range that the vector compares see
 // holds at least eight elements.
 constexpr int smallestRange = 8;

@@ -19,28 +19,11 @@ namespace wasm_simd {
 
 constexpr bool insideTargetNamespace = true;
 
-struct BlockCompare {
-  // Bit i set when elements[i] > pivot, for count elements, 0 < count <= 64: sixteen at a time
-  // while they remain, then four. Where fewer than four are left, the last four that end at
-  // count - 1 are compared instead, and only their new bits kept: the caller's range holds at
-  // least eight elements up to there.
-  static std::uint64_t greaterBits(const int* elements, std::ptrdiff_t count, int pivot) {
-    const v128_t pivots = wasm_i32x4_splat(pivot);
-    std::uint64_t bits = 0;
-    std::ptrdiff_t first = 0;
-    // Unrolled for a whole block at every optimisation level.
-#pragma clang loop unroll_count(4)
-    for (; count - first >= 16; first += 16) {
-      bits |= greaterOfSixteen(elements + first, pivots) << first;
-    }
-    for (; count - first >= 4; first += 4) {
-      bits |= greaterOfFour(elements + first, pivots) << first;
-    }
-    if (first < count) {
-      const std::uint64_t lastFour = greaterOfFour(elements + count - 4, pivots);
-      bits |= count >= 4 ? lastFour << (count - 4) : lastFour >> (4 - count);
-    }
-    return bits;
+struct Lanes {
+  using Pivots = v128_t;
+
+  static Pivots broadcast(int pivot) {
+    return wasm_i32x4_splat(pivot);
   }
 
   // Each lane all ones where its element is greater than the pivot, else zero.
@@ -69,7 +52,7 @@ struct BlockCompare {
 }  // namespace
 
 int splitWasmSimd(int* array, int low, int high) {
-  return wasm_simd::splitByBlocks<wasm_simd::BlockCompare>(array, low, high);
+  return wasm_simd::splitByBlocks<wasm_simd::FourLaneCompare<wasm_simd::Lanes>>(array, low, high);
 }
 
 #endif
