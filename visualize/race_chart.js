@@ -49,7 +49,7 @@ async function measureCosts(generation) {
       if (generation !== chart.generation) {
         return null;
       }
-      const [, comparisons, , writes] = new Float64Array(wasm.memory.buffer, wasm.raceSampleCounts(sort), 4);
+      const { comparisons, writes } = countsAt(wasm.raceSampleCounts(sort));
       const milliseconds = await timeSample(sort, () => generation === chart.generation, chartMilliseconds);
       if (milliseconds === null) {
         return null;

@@ -44,11 +44,7 @@ function startChosenInput() {
     if ((race.kind === "your-file" || race.kind === "sample-file") && controls.message.textContent === "") {
       say(`Read as bubble-sort reads numbers.txt: ${format(race.count)} slots.`);
     }
-    // Times and counts of another input no longer hold.
-    stopTiming();
-    $("timing-table").hidden = true;
-    $("timing-status").textContent = "";
-    delete $("timing").dataset.timed;
+    forgetTiming();
     if (grid.cells.length > 0) {
       resetGrid();
     }

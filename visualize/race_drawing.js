@@ -11,7 +11,12 @@ const palette = Array.from({ length: 256 }, (_, index) => {
   return viridisStops[low].map((channel, c) => Math.round(channel + (viridisStops[high][c] - channel) * (at - low)));
 });
 const paletteCss = palette.map(([r, g, b]) => `rgb(${r},${g},${b})`);
-const shadeOf = (value) => (race.greatest === race.least ? 128 : Math.round(((value - race.least) / (race.greatest - race.least)) * 255));
+// The shade of a value among least..greatest, the race's input's unless given.
+const shadeOf = (value, least = race.least, greatest = race.greatest) =>
+  greatest === least ? 128 : Math.round(((value - least) / (greatest - least)) * 255);
+// A bar's height in a picture of the given height: the smallest value keeps a bar a little above
+// the floor.
+const barHeightOf = (shade, height) => Math.max(2, Math.round(((shade + 12) / 267) * height));
 
 // A row of the strip: the view, one column for each pixel. The strip keeps a row for every
 // step while they fit, then for every other one of those, and so on, so that it always runs
@@ -88,8 +93,7 @@ function drawBars(sort, state) {
   }
   const view = viewOf(sort);
   const gap = width / race.count > 3 ? 1 : 0;
-  // The smallest value keeps a bar a little above the floor.
-  const heightOf = (shade) => Math.max(2, Math.round(((shade + 12) / 267) * barsHeight));
+  const heightOf = (shade) => barHeightOf(shade, barsHeight);
   for (let i = 0; i < race.count; ++i) {
     const shade = shadeOf(view[i]);
     const barHeight = heightOf(shade);

@@ -4,11 +4,8 @@
 const gridKinds = moduleKinds.slice(0, 5);
 const grid = { count: 0, mode: "steps", playing: false, ticks: 0, clocks: [], finishes: [], cells: [], carry: 0, lastFrame: 0 };
 const gridStepper = (kind, sort) => 3 + 3 * kind + sort;
-const gridCountsOf = (kind, sort) => {
-  const [steps, comparisons, swaps, writes] = new Float64Array(wasm.memory.buffer, wasm.raceCounts(gridStepper(kind, sort)), 4);
-  return { steps, comparisons, swaps, writes };
-};
-const gridViewOf = (kind, sort) => new Int32Array(wasm.memory.buffer, wasm.raceView(gridStepper(kind, sort)), grid.count);
+const gridCountsOf = (kind, sort) => countsOf(gridStepper(kind, sort));
+const gridViewOf = (kind, sort) => viewOf(gridStepper(kind, sort), grid.count);
 const gridFinished = (kind, sort) => stateOf(gridStepper(kind, sort)).finished === 1;
 const gridMeasureOf = (kind, sort) => gridCountsOf(kind, sort)[grid.mode === "writes" ? "writes" : "comparisons"];
 
@@ -113,12 +110,9 @@ function noteGridFinishes() {
   }));
 }
 
-// The place of a finished sort in its column: one more than the sorts that finished in an earlier
-// tick, so that sorts finishing in the same tick share it.
+// The place of a finished sort among the three of its column.
 function gridPlaceOf(kind, sort) {
-  const tick = grid.finishes[sort][kind].tick;
-  const earlier = sorts.filter((_, other) => grid.finishes[other][kind] !== null && grid.finishes[other][kind].tick < tick).length;
-  return ["1st", "2nd", "3rd"][earlier];
+  return placeAt(grid.finishes[sort][kind].tick, grid.finishes.map((finishes) => finishes[kind]?.tick ?? null));
 }
 
 function drawGridCell(kind, sort) {
@@ -127,14 +121,13 @@ function drawGridCell(kind, sort) {
   const { width, height } = canvas;
   const view = gridViewOf(kind, sort);
   const { least, greatest } = grid.ranges[kind];
-  const shade = (value) => (greatest === least ? 128 : Math.round(((value - least) / (greatest - least)) * 255));
   context.fillStyle = "#ffffff";
   context.fillRect(0, 0, width, height);
   const columns = Math.min(width, grid.count);
   for (let column = 0; column < columns; ++column) {
     const value = view[Math.floor((column * grid.count) / columns)];
-    const level = shade(value);
-    const barHeight = Math.max(2, Math.round(((level + 12) / 267) * height));
+    const level = shadeOf(value, least, greatest);
+    const barHeight = barHeightOf(level, height);
     const x = (column * width) / columns;
     context.fillStyle = paletteCss[level];
     context.fillRect(x, height - barHeight, Math.max(1, width / columns), barHeight);
@@ -167,19 +160,7 @@ function gridFrame(now) {
   if (!grid.playing) {
     return;
   }
-  const rate = reducedMotion.matches ? Infinity : speeds[race.speed];
-  const due = rate === Infinity ? Infinity : Math.min(rate, grid.carry + ((now - grid.lastFrame) / 1000) * rate);
-  grid.lastFrame = now;
-  const started = performance.now();
-  let ticks = 0;
-  while (ticks + 1 <= due && performance.now() - started < sliceMilliseconds) {
-    if (!gridTick()) {
-      grid.playing = false;
-      break;
-    }
-    ++ticks;
-  }
-  grid.carry = rate === Infinity ? 0 : due - ticks;
+  takeDueTicks(grid, now, gridTick);
   drawGrid();
   if (grid.playing) {
     window.requestAnimationFrame(gridFrame);
@@ -189,11 +170,10 @@ function gridFrame(now) {
 function wireGrid() {
   makeGrid();
   $("grid-play").addEventListener("click", () => {
-    grid.playing = !grid.playing;
     if (grid.playing) {
-      grid.carry = 1;
-      grid.lastFrame = performance.now();
-      window.requestAnimationFrame(gridFrame);
+      grid.playing = false;
+    } else {
+      startPlaying(grid, gridFrame);
     }
     drawGrid();
   });

@@ -49,12 +49,14 @@ const stateOf = (sort) => {
   const [touchedLow, touchedHigh, pivot, comparedFirst, comparedSecond, partTaken, finished, rightScan] = ints(wasm.raceState(sort), 8);
   return { touchedLow, touchedHigh, pivot, comparedFirst, comparedSecond, partTaken, finished, rightScan };
 };
-const viewOf = (sort) => ints(wasm.raceView(sort), race.count);
+const viewOf = (stepper, count = race.count) => ints(wasm.raceView(stepper), count);
 const placedOf = (sort) => new Uint8Array(wasm.memory.buffer, wasm.racePlaced(sort), race.count);
-const countsOf = (sort) => {
-  const [steps, comparisons, swaps, writes] = new Float64Array(wasm.memory.buffer, wasm.raceCounts(sort), 4);
+// The four counts the module writes at pointer: see raceCounts.
+const countsAt = (pointer) => {
+  const [steps, comparisons, swaps, writes] = new Float64Array(wasm.memory.buffer, pointer, 4);
   return { steps, comparisons, swaps, writes };
 };
+const countsOf = (stepper) => countsAt(wasm.raceCounts(stepper));
 // Where the sort stands, as Back replays it.
 const positionOf = (sort) => {
   const { steps, comparisons } = countsOf(sort);
@@ -213,28 +215,47 @@ function noteFinishes() {
   });
 }
 
+// The place of a sort that finished in a tick, among the finish ticks of the three (null for one
+// not finished): one more than those that finished earlier, so that sorts finishing in the same
+// tick share it.
+const placeAt = (tick, finishTicks) => ["1st", "2nd", "3rd"][finishTicks.filter((other) => other !== null && other < tick).length];
+
 function placeOf(panel) {
-  const earlier = panels.filter((other) => other.finished !== null && other.finished.tick < panel.finished.tick).length;
-  return ["1st", "2nd", "3rd"][earlier];
+  return placeAt(panel.finished.tick, panels.map((other) => other.finished?.tick ?? null));
+}
+
+// Starts playing state (the race or the grid): its first frame takes a tick at once.
+function startPlaying(state, frameOf) {
+  state.playing = true;
+  state.carry = 1;
+  state.lastFrame = performance.now();
+  window.requestAnimationFrame(frameOf);
+}
+
+// Takes the ticks of playing state that are due by now at the race's speed (every one there is
+// where motion is reduced), for sliceMilliseconds at most, carrying the part of a tick not yet
+// due to the next frame; stops playing once takeTick says the race is over.
+function takeDueTicks(state, now, takeTick) {
+  const rate = reducedMotion.matches ? Infinity : speeds[race.speed];
+  const due = rate === Infinity ? Infinity : Math.min(rate, state.carry + ((now - state.lastFrame) / 1000) * rate);
+  state.lastFrame = now;
+  const started = performance.now();
+  let ticks = 0;
+  while (ticks + 1 <= due && performance.now() - started < sliceMilliseconds) {
+    if (!takeTick()) {
+      state.playing = false;
+      break;
+    }
+    ++ticks;
+  }
+  state.carry = rate === Infinity ? 0 : due - ticks;
 }
 
 function frame(now) {
   if (!race.playing) {
     return;
   }
-  const rate = reducedMotion.matches ? Infinity : speeds[race.speed];
-  const due = rate === Infinity ? Infinity : Math.min(rate, race.carry + ((now - race.lastFrame) / 1000) * rate);
-  race.lastFrame = now;
-  const started = performance.now();
-  let ticks = 0;
-  while (ticks + 1 <= due && performance.now() - started < sliceMilliseconds) {
-    if (!tick(false)) {
-      race.playing = false;
-      break;
-    }
-    ++ticks;
-  }
-  race.carry = rate === Infinity ? 0 : due - ticks;
+  takeDueTicks(race, now, () => tick(false));
   if (!reducedMotion.matches || !race.playing) {
     draw();
   }
@@ -248,11 +269,8 @@ function play() {
   if (race.playing || sorts.every((_, sort) => stateOf(sort).finished)) {
     return;
   }
-  race.playing = true;
-  race.carry = 1; // the first frame takes a tick at once
-  race.lastFrame = performance.now();
+  startPlaying(race, frame);
   draw();
-  window.requestAnimationFrame(frame);
 }
 
 function pause() {

@@ -48,7 +48,7 @@ function cString(pointer) {
   return new TextDecoder().decode(bytes.subarray(0, bytes.indexOf(0)));
 }
 
-// Calls off a timing under way, as a new input does.
+// Calls off a timing under way, as a new input or the chart does.
 function stopTiming() {
   ++timing.generation;
   if (timing.running) {
@@ -56,6 +56,15 @@ function stopTiming() {
   }
   timing.running = false;
   $("time-them").disabled = false;
+}
+
+// Calls off a timing under way and clears what it showed, as a new input does: its times belong
+// to the input before.
+function forgetTiming() {
+  stopTiming();
+  $("timing-table").hidden = true;
+  $("timing-status").textContent = "";
+  delete $("timing").dataset.timed;
 }
 
 // Times the race's input; the chart, which times samples of its own, is called off meanwhile.
