@@ -121,12 +121,46 @@ bool tryMergeInRegisters(const int* left, int leftCount, const int* right, int r
   return true;
 }
 
-// Merges runs of at least count elements each. While both runs hold count elements more, the
-// network merges the count largest taken so far with the next count of the run whose front
-// element is smaller, and puts out the lower vector. Every element it puts out is at most every
-// element not yet taken, so what it has put out is the smallest elements of the runs, as many as
-// it has put out, in order: the textbook steps put out the same. The rest of the runs, from the
-// position that leftTaken finds, are merged after them.
+// A step from the fronts of the runs: merges the count largest taken so far, `largest`, with the
+// next count of the run whose front element is smaller, and puts out the lower vector. Every
+// element put out from the fronts is at most every element not yet taken.
+template <typename Lanes>
+[[gnu::always_inline]] inline void takeFromFronts(const int*& left, const int*& right,
+                                                  typename Lanes::Vector& largest, int*& out) {
+  constexpr int lanes = Lanes::count;
+  const bool takesLeft = *left < *right;
+  const int* const next = takesLeft ? left : right;
+  left += takesLeft ? lanes : 0;
+  right += takesLeft ? 0 : lanes;
+  typename Lanes::Vector lower = Lanes::load(next);
+  mergeVectors<Lanes>(lower, largest);
+  Lanes::store(out, lower);
+  out += lanes;
+}
+
+// The same step from the backs of the runs, which end at leftBack and rightBack: merges the count
+// smallest taken so far, `smallest`, with the count before the back of the run whose last element
+// is larger, and puts out the upper vector before outBack. Every element put out from the backs is
+// at least every element not yet taken.
+template <typename Lanes>
+[[gnu::always_inline]] inline void takeFromBacks(const int*& leftBack, const int*& rightBack,
+                                                 typename Lanes::Vector& smallest, int*& outBack) {
+  constexpr int lanes = Lanes::count;
+  const bool takesLeft = leftBack[-1] > rightBack[-1];
+  leftBack -= takesLeft ? lanes : 0;
+  rightBack -= takesLeft ? 0 : lanes;
+  typename Lanes::Vector upper = Lanes::load(takesLeft ? leftBack : rightBack);
+  mergeVectors<Lanes>(smallest, upper);
+  outBack -= lanes;
+  Lanes::store(outBack, upper);
+}
+
+// Merges runs of at least count elements each, by networks from both ends at once: from the
+// fronts, the smallest elements in order, and from the backs, the largest, until the elements not
+// yet taken run short; the two chains of networks do not wait on each other. What the fronts have
+// put out is the smallest elements of the runs, as many as they have put out, and what the backs
+// have put out the largest: the textbook steps put out the same there. The elements between,
+// which leftTaken finds in each run, are merged into the space between them.
 template <typename Lanes>
 void mergeLongRuns(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
   assert(fitsScratch(leftLow, rightHigh));
@@ -134,35 +168,46 @@ void mergeLongRuns(int* array, int leftLow, int leftHigh, int rightLow, int righ
   int scratch[mergeCapacity];
   const int* left = array + leftLow;
   const int* right = array + rightLow;
-  const int* const leftEnd = array + leftHigh + 1;
-  const int* const rightEnd = array + rightHigh + 1;
+  const int* leftBack = array + leftHigh + 1;
+  const int* rightBack = array + rightHigh + 1;
   int* out = scratch + leftLow;
-  typename Lanes::Vector lower = Lanes::load(left);
-  typename Lanes::Vector upper = Lanes::load(right);
+  int* outBack = scratch + rightHigh + 1;
+  typename Lanes::Vector largest = Lanes::load(left);
+  typename Lanes::Vector lower = Lanes::load(right);
   left += lanes;
   right += lanes;
-  mergeVectors<Lanes>(lower, upper);
+  mergeVectors<Lanes>(lower, largest);
   Lanes::store(out, lower);
   out += lanes;
-  while (leftEnd - left >= lanes && rightEnd - right >= lanes) {
-    const bool takesLeft = *left < *right;
-    const int* next = takesLeft ? left : right;
-    left += takesLeft ? lanes : 0;
-    right += takesLeft ? 0 : lanes;
-    lower = Lanes::load(next);
-    mergeVectors<Lanes>(lower, upper);
-    Lanes::store(out, lower);
-    out += lanes;
+  // The backs start only where each run would still hold enough for a step from each end.
+  if (leftBack - left >= 3 * lanes && rightBack - right >= 3 * lanes) {
+    leftBack -= lanes;
+    rightBack -= lanes;
+    typename Lanes::Vector smallest = Lanes::load(leftBack);
+    typename Lanes::Vector upper = Lanes::load(rightBack);
+    mergeVectors<Lanes>(smallest, upper);
+    outBack -= lanes;
+    Lanes::store(outBack, upper);
+    while (leftBack - left >= 2 * lanes && rightBack - right >= 2 * lanes) {
+      takeFromFronts<Lanes>(left, right, largest, out);
+      takeFromBacks<Lanes>(leftBack, rightBack, smallest, outBack);
+    }
+  }
+  while (leftBack - left >= lanes && rightBack - right >= lanes) {
+    takeFromFronts<Lanes>(left, right, largest, out);
   }
   const int leftCount = leftHigh - leftLow + 1;
   const int rightCount = rightHigh - rightLow + 1;
   const auto taken = static_cast<int>(out - (scratch + leftLow));
+  const auto untilBack = static_cast<int>(outBack - (scratch + leftLow));
   const auto fromLeft =
       static_cast<int>(leftTaken(array + leftLow, leftCount, array + rightLow, rightCount, taken));
+  const auto fromLeftUntilBack = static_cast<int>(
+      leftTaken(array + leftLow, leftCount, array + rightLow, rightCount, untilBack));
   const int* const leftRest = array + leftLow + fromLeft;
   const int* const rightRest = array + rightLow + taken - fromLeft;
-  const int leftRestCount = leftCount - fromLeft;
-  const int rightRestCount = rightCount - (taken - fromLeft);
+  const int leftRestCount = fromLeftUntilBack - fromLeft;
+  const int rightRestCount = untilBack - taken - leftRestCount;
   if (!tryMergeInRegisters<Lanes>(leftRest, leftRestCount, rightRest, rightRestCount, out)) {
     mergeRestInto(out, leftRest, leftRest + leftRestCount, rightRest, rightRest + rightRestCount);
   }

@@ -388,4 +388,79 @@ INSTANTIATE_TEST_SUITE_P(Merge, TextbookStepTest, ::testing::ValuesIn(casesOf<Me
 INSTANTIATE_TEST_SUITE_P(Split, TextbookStepTest, ::testing::ValuesIn(casesOf<SplitStep>()),
                          NameOfCase());
 
+// Runs of which one holds both ends of the merge, its smallest and its largest elements, and the
+// other the elements between: a merge that takes from both ends at once then takes from the same
+// run at each end, which elements spread evenly over both runs seldom make it do. The outer run's
+// elements below the inner run's are `lowShare` of it, the rest above.
+struct BothEndsCase {
+  const char* name;
+  bool leftHoldsBothEnds;
+  double lowShare;
+};
+
+constexpr BothEndsCase bothEndsCases[] = {
+    {"LeftHoldsBothEnds", true, 0.5},     {"RightHoldsBothEnds", false, 0.5},
+    {"LeftHoldsMoreBelow", true, 0.75},   {"LeftHoldsMoreAbove", true, 0.25},
+    {"RightHoldsMoreBelow", false, 0.75},
+};
+
+// Both runs of every length from 1 to 80 elements, in one array.
+void sameWhereOneRunHoldsBothEnds(MergeRoutine mergeForm, const BothEndsCase& arrangement) {
+  constexpr int longestRun = 80;
+  for (int outerCount = 1; outerCount <= longestRun; ++outerCount) {
+    for (int innerCount = 1; innerCount <= longestRun; ++innerCount) {
+      const auto below = static_cast<int>(arrangement.lowShare * outerCount);
+      std::vector<int> outer(static_cast<std::size_t>(outerCount));
+      std::vector<int> inner(static_cast<std::size_t>(innerCount));
+      for (int i = 0; i < outerCount; ++i) {
+        outer[static_cast<std::size_t>(i)] = i < below ? i : 2 * longestRun + i;
+      }
+      for (int i = 0; i < innerCount; ++i) {
+        inner[static_cast<std::size_t>(i)] = longestRun + i;
+      }
+      std::vector<int> runs = arrangement.leftHoldsBothEnds ? outer : inner;
+      runs.insert(runs.end(), arrangement.leftHoldsBothEnds ? inner.begin() : outer.begin(),
+                  arrangement.leftHoldsBothEnds ? inner.end() : outer.end());
+      const int mid = (arrangement.leftHoldsBothEnds ? outerCount : innerCount) - 1;
+      const int high = outerCount + innerCount - 1;
+      std::vector<int> textbook = runs;
+      textbookMerge(textbook.data(), 0, mid, mid + 1, high);
+      mergeForm(runs.data(), 0, mid, mid + 1, high);
+      ASSERT_EQ(runs, textbook) << "runs of " << mid + 1 << " and " << high - mid << " elements";
+    }
+  }
+}
+
+struct BothEndsStepCase {
+  std::string name;
+  TestedForm<MergeRoutine> form;
+  BothEndsCase arrangement;
+};
+
+void PrintTo(const BothEndsStepCase& stepCase, std::ostream* out) {
+  *out << stepCase.name;
+}
+
+std::vector<BothEndsStepCase> bothEndsStepCases() {
+  std::vector<BothEndsStepCase> cases;
+  for (const TestedForm<MergeRoutine>& form : MergeStep::forms()) {
+    for (const BothEndsCase& arrangement : bothEndsCases) {
+      cases.push_back({form.name + "_" + arrangement.name, form, arrangement});
+    }
+  }
+  return cases;
+}
+
+class MergeBothEndsTest : public ::testing::TestWithParam<BothEndsStepCase> {};
+
+TEST_P(MergeBothEndsTest, LeavesTheTextbookArray) {
+  if (!GetParam().form.runsHere) {
+    GTEST_SKIP() << "this processor lacks a feature that the form needs";
+  }
+  sameWhereOneRunHoldsBothEnds(GetParam().form.routine, GetParam().arrangement);
+}
+
+INSTANTIATE_TEST_SUITE_P(Merge, MergeBothEndsTest, ::testing::ValuesIn(bothEndsStepCases()),
+                         NameOfCase());
+
 }  // namespace
