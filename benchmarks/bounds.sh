@@ -24,14 +24,20 @@ for tool in llvm-mca-19 objdump; do
   fi
 done
 
-# form | object file under the build folder | function of a scalar form, or "" | elements a unit
-# holds: 16 positions of a pass, 1 element of a merge. The scalar merge's loop is laid out around its tail, which the search below does
-# not follow, and a split's work depends on the data: neither is modelled.
+# form | object file under the build folder | function of a scalar form or of a chain, or "" |
+# the unit: the elements it holds (16 positions of a pass, 1 element of a merge), or, for a
+# chain of step_benchmark's, "per" and the instruction that each unit holds once. A split's work
+# depends on the data (a swap for each mark): it is not modelled.
+chains=benchmarks/CMakeFiles/step_benchmark.dir/carried_chains.cpp.o
 forms=(
   "bubbleUpAvx2|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_up_avx2.cpp.o||16"
   "bubbleUpAvx512|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_up_avx512.cpp.o||16"
   "bubbleUpScalar|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_sort.cpp.o|carryDown|16"
   "mergeAvx2|merge_sort/CMakeFiles/merge_sort.dir/merge_avx2.cpp.o||1"
+  "mergeScalar|merge_sort/CMakeFiles/merge_sort.dir/merge_sort.cpp.o|mergeRestInto|1"
+  "chainCompareAndMove|$chains|(anonymous namespace)::compareAndMoveChain|per cmovg"
+  "chainVectorMinimum|$chains|(anonymous namespace)::vectorMinimumChain|per vpminsd"
+  "chainMergeNetworkAvx2|$chains|(anonymous namespace)::mergeNetworkChain|per vpermd"
 )
 
 # The elements the loop stores an iteration: each store of a register of ints, 16 for a zmm, 8
@@ -46,7 +52,8 @@ stored_elements() {
 }
 
 # The loop's instructions as assembly llvm-mca reads: the loop from the object's disassembly,
-# its branches aimed at a label of their own.
+# its branches aimed at a label of their own. In a function named, the loop that does the work is
+# the one with the most vector instructions and conditional moves.
 inner_loop() {
   local object=$1 function=$2
   objdump -d -C --no-show-raw-insn "$object" | awk -v wanted="$function" '
@@ -79,7 +86,7 @@ inner_loop() {
           if (names[j] != names[i] || texts[j] ~ /^(call|ret)/) usable = 0
           split(texts[j], inner, /[ \t]+/)
           if (inner[1] ~ /^j/ && inner[2] ~ /^[0-9a-f]+$/ && hex(inner[2]) < addresses[j] && hex(inner[2]) >= target) usable = 0
-          if (texts[j] ~ /%[xyz]mm/ || wanted != "") vectors++
+          if (texts[j] ~ /%[xyz]mm/ || (wanted != "" && texts[j] ~ /^cmov/)) vectors++
         }
         if (usable && (best == 0 || vectors > bestVectors)) { best = i; bestVectors = vectors; first = j + 1 }
       }
@@ -107,7 +114,11 @@ for entry in "${forms[@]}"; do
   }
   instructions=$(grep -c $'^\t' <<<"$loop")
   stored=$(stored_elements <<<"$loop")
-  units=$(awk -v stored="$stored" -v perUnit="$perUnit" 'BEGIN { print stored / perUnit }')
+  if [[ $perUnit == per\ * ]]; then
+    units=$(grep -c $'^\t'"${perUnit#per }"' ' <<<"$loop")
+  else
+    units=$(awk -v stored="$stored" -v perUnit="$perUnit" 'BEGIN { print stored / perUnit }')
+  fi
   for model in "${models[@]}"; do
     report=$(llvm-mca-19 -mcpu="$model" -iterations=400 <<<"$loop" 2>/dev/null) || continue
     total=$(awk '/^Total Cycles:/ { print $3 }' <<<"$report")
@@ -122,12 +133,14 @@ for entry in "${forms[@]}"; do
         for (i = 1; i <= n; i++) if (keys[i] != "" && cycles[i] != "-" && cycles[i] + 0 > most) { most = cycles[i] + 0; which = keys[i] }
         print which " " resource[which] "|" most; exit }' <<<"$report")
     awk -v form="$form" -v n="$instructions" -v model="$model" -v total="$total" -v bound="$bound" \
-      -v units="$units" -v stored="$stored" -v binds="$binds" 'BEGIN {
+      -v units="$units" -v stored="$stored" -v binds="$binds" -v perUnit="$perUnit" 'BEGIN {
         perIteration = total / 400
         dependency = perIteration > 1.1 * bound ? "; a dependency chain holds it above that" : ""
         split(binds, bind, "|")
         name = bind[1]; sub(/^\[[0-9.]+\] /, "", name)
-        printf "| `%s` | %d instructions, storing %d element%s | `%s` | %.2f | %.2f | %s, %.2f cycles%s |\n", form, n, stored, stored == 1 ? "" : "s", model, perIteration / units, bound / units, name, bind[2] / units, dependency
+        holds = perUnit ~ /^per / ? sprintf("%d of them `%s`", units, substr(perUnit, 5)) \
+          : sprintf("storing %d element%s", stored, stored == 1 ? "" : "s")
+        printf "| `%s` | %d instructions, %s | `%s` | %.2f | %.2f | %s, %.2f cycles%s |\n", form, n, holds, model, perIteration / units, bound / units, name, bind[2] / units, dependency
       }'
   done
 done

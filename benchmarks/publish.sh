@@ -101,7 +101,7 @@ steps=$(jq -r --arg bounds "$own_bounds" --arg model "${own_model:-none}" '
     | {key: (.[0] | ltrimstr("| ") | gsub("`"; "")), value: (.[3] | tonumber)}) | from_entries) as $modeled
   | [.benchmarks[] | select(.aggregate_name == "median")] | sort_by(.run_name)[]
   | (.run_name | split("/")) as $name
-  | (if $name[2] == "per16Positions" or $name[2] == "twoRunsOf5000PerElement"
+  | (if $name[2] == "per16Positions" or $name[2] == "twoRunsOf5000PerElement" or $name[0] == "chain"
      then $modeled[$name[0] + $name[1]] else null end) as $bound
   | "| `\(.run_name)` | \(.ns * 100 | round / 100) | \(.ghz * 100 | round / 100) | \(.cycles * 100 | round / 100) | "
     + (if $bound == null then "no model | |"
@@ -182,7 +182,11 @@ Each form of each step alone (\`step_benchmark\`), per unit of its work, in nano
 cycles of this machine's clock, which a chain of dependent additions put at $clock GHz at the
 start of the run and measures again just before each case (the median of nine runs each; each
 includes copying its 10000 elements into place, as \`copyInputOnly\` times it), against the bound that \`llvm-mca-19\` gives the form's inner loop on
-this machine's model, as \`benchmarks/bounds.sh\` finds it in the build's object code:
+this machine's model, as \`benchmarks/bounds.sh\` finds it in the build's object code. The
+\`chain/\` cases are chains of dependent instructions that some of these loops carry from one
+iteration to the next (\`benchmarks/carried_chains.cpp\`), each run alone, against the model's
+cycles for the same instructions: where a chain runs slower than the model has it, so does a loop
+that waits on it.
 
 | case | ns | clock (GHz) | cycles | modeled cycles | measured over modeled |
 |---|---:|---:|---:|---:|---:|

@@ -6,6 +6,8 @@
 // 5000), the split per element partitioned (the splits of a whole quickSort of 10000 random int32
 // values, and of 10000 random values from 1 to 99). Each iteration restores its input first, in the
 // timed loop; copyInputOnly times that copy alone, in the same units as the steps it is part of.
+// Beside them, the chains of dependent instructions that some of the steps' loops carry from one
+// iteration to the next (carried_chains.h), each alone, per unit of the chain.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "bubble_up_forms.h"
+#include "carried_chains.h"
 #include "merge_forms.h"
 #include "sorts_with_form.h"
 #include "split_forms.h"
@@ -53,6 +56,12 @@ double measureClock(int runs) {
   return additions / fastest;
 }
 
+void reportPerUnit(benchmark::State& state, double secondsPerUnit, double clockHz) {
+  state.counters["ns"] = secondsPerUnit * 1e9;
+  state.counters["cycles"] = secondsPerUnit * clockHz;
+  state.counters["ghz"] = clockHz / 1e9;
+}
+
 // Runs sort on a fresh copy of input each iteration, checks that it sorted, where it sorts, and
 // reports the time of each of the units of work an iteration does, in nanoseconds and in cycles.
 void timeSorting(benchmark::State& state, const int* input, double units,
@@ -71,10 +80,21 @@ void timeSorting(benchmark::State& state, const int* input, double units,
   if (sorts && !std::is_sorted(std::begin(buffer), std::end(buffer))) {
     state.SkipWithError("the result is not sorted");
   }
-  const double secondsPerUnit = taken.count() / (units * static_cast<double>(state.iterations()));
-  state.counters["ns"] = secondsPerUnit * 1e9;
-  state.counters["cycles"] = secondsPerUnit * clockHz;
-  state.counters["ghz"] = clockHz / 1e9;
+  reportPerUnit(state, taken.count() / (units * static_cast<double>(state.iterations())), clockHz);
+}
+
+// Runs a chain of dependent instructions, a million units of it each iteration, and reports the
+// time of each unit.
+void timeChain(benchmark::State& state, const CarriedChain& chain) {
+  constexpr long units = 1L << 20;
+  const double clockHz = measureClock(3);
+  const auto start = std::chrono::steady_clock::now();
+  // The loop variable only counts the iterations.
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    chain.run(units);
+  }
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  reportPerUnit(state, taken.count() / (units * static_cast<double>(state.iterations())), clockHz);
 }
 
 // The elements of every merge that mergeSort makes on count elements.
@@ -168,6 +188,16 @@ void registerSplits() {
   }
 }
 
+void registerChains() {
+  for (const CarriedChain& chain : carriedChains()) {
+    if (chain.runsHere) {
+      benchmark::RegisterBenchmark((std::string("chain/") + chain.name + "/" + chain.unit).c_str(),
+                                   [chain](benchmark::State& state) { timeChain(state, chain); })
+          ->Unit(benchmark::kMicrosecond);
+    }
+  }
+}
+
 // The copy that every iteration above makes, per element copied.
 void copyInputOnly(benchmark::State& state) {
   timeSorting(
@@ -193,6 +223,7 @@ int main(int argc, char** argv) {
   registerPasses();
   registerMerges();
   registerSplits();
+  registerChains();
   benchmark::RegisterBenchmark("copyInputOnly/perElement", copyInputOnly)
       ->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);

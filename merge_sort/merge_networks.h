@@ -164,7 +164,7 @@ template <typename Lanes>
 template <typename Lanes>
 void mergeLongRuns(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
   assert(fitsScratch(leftLow, rightHigh));
-  constexpr int lanes = Lanes::count;
+  constexpr std::ptrdiff_t lanes = Lanes::count;
   int scratch[mergeCapacity];
   const int* left = array + leftLow;
   const int* right = array + rightLow;

@@ -1,0 +1,90 @@
+// Each chain is written out in assembly, in a function of its own, so that its instructions are
+// exactly those named and each depends on the one before; the loop's own counting runs beside
+// the chain.
+#include "carried_chains.h"
+
+#if defined(__x86_64__)
+
+namespace {
+
+// The scalar pass's and the scalar merge's chain: a compare of the carried value, and a
+// conditional move into it on the compare's flags, once for each position or element.
+[[gnu::noinline]] void compareAndMoveChain(long units) {
+  int carried = 0;
+  const int other = 1;
+  for (long unit = 0; unit < units; unit += 4) {
+    // NOLINTNEXTLINE(hicpp-no-assembler): the chain's instructions, as named
+    asm volatile(
+        "cmp %1, %0\n\tcmovg %1, %0\n\t"
+        "cmp %1, %0\n\tcmovg %1, %0\n\t"
+        "cmp %1, %0\n\tcmovg %1, %0\n\t"
+        "cmp %1, %0\n\tcmovg %1, %0"
+        : "+r"(carried)
+        : "r"(other)
+        : "cc");
+  }
+}
+
+// The AVX2 pass's chain, and the step of every vector network: the lane-wise minimum of eight ints.
+[[gnu::noinline]] void vectorMinimumChain(long units) {
+  for (long unit = 0; unit < units; unit += 4) {
+    // NOLINTNEXTLINE(hicpp-no-assembler): the chain's instructions, as named
+    asm volatile(
+        "vpminsd %%ymm1, %%ymm0, %%ymm0\n\t"
+        "vpminsd %%ymm1, %%ymm0, %%ymm0\n\t"
+        "vpminsd %%ymm1, %%ymm0, %%ymm0\n\t"
+        "vpminsd %%ymm1, %%ymm0, %%ymm0"
+        :
+        :
+        : "xmm0", "xmm1");
+  }
+  asm volatile("vzeroupper");  // NOLINT(hicpp-no-assembler): leaves no upper halves dirty
+}
+
+// The AVX2 merge's chain, from one network's upper vector to the next's: the upper vector
+// reversed (vpermd), the larger of it and the vector loaded (vpmaxsd), then the three levels of
+// the bitonic sort, each a shuffle, a minimum and a maximum side by side, and a blend.
+[[gnu::noinline]] void mergeNetworkChain(long units) {
+  for (long unit = 0; unit < units; ++unit) {
+    // NOLINTNEXTLINE(hicpp-no-assembler): the chain's instructions, as named
+    asm volatile(
+        "vpermd %%ymm0, %%ymm2, %%ymm0\n\t"
+        "vpmaxsd %%ymm5, %%ymm0, %%ymm0\n\t"
+        "vperm2i128 $1, %%ymm0, %%ymm0, %%ymm3\n\t"
+        "vpmaxsd %%ymm3, %%ymm0, %%ymm4\n\t"
+        "vpminsd %%ymm3, %%ymm0, %%ymm0\n\t"
+        "vpblendd $0xf0, %%ymm4, %%ymm0, %%ymm0\n\t"
+        "vpshufd $0x4e, %%ymm0, %%ymm3\n\t"
+        "vpmaxsd %%ymm3, %%ymm0, %%ymm4\n\t"
+        "vpminsd %%ymm3, %%ymm0, %%ymm0\n\t"
+        "vpblendd $0xcc, %%ymm4, %%ymm0, %%ymm0\n\t"
+        "vpshufd $0xb1, %%ymm0, %%ymm3\n\t"
+        "vpmaxsd %%ymm3, %%ymm0, %%ymm4\n\t"
+        "vpminsd %%ymm3, %%ymm0, %%ymm0\n\t"
+        "vpblendd $0xaa, %%ymm4, %%ymm0, %%ymm0"
+        :
+        :
+        : "xmm0", "xmm2", "xmm3", "xmm4", "xmm5");
+  }
+  asm volatile("vzeroupper");  // NOLINT(hicpp-no-assembler): leaves no upper halves dirty
+}
+
+}  // namespace
+
+std::vector<CarriedChain> carriedChains() {
+  __builtin_cpu_init();
+  const bool avx2 = __builtin_cpu_supports("avx2") != 0;
+  return {
+      {"CompareAndMove", "perPair", compareAndMoveChain, true},
+      {"VectorMinimum", "perInstruction", vectorMinimumChain, avx2},
+      {"MergeNetworkAvx2", "perNetwork", mergeNetworkChain, avx2},
+  };
+}
+
+#else
+
+std::vector<CarriedChain> carriedChains() {
+  return {};
+}
+
+#endif
