@@ -73,7 +73,7 @@ namespace {
 
 std::vector<CarriedChain> carriedChains() {
   __builtin_cpu_init();
-  const bool avx2 = __builtin_cpu_supports("avx2") != 0;
+  const bool avx2 = static_cast<bool>(__builtin_cpu_supports("avx2"));
   return {
       {"CompareAndMove", "perPair", compareAndMoveChain, true},
       {"VectorMinimum", "perInstruction", vectorMinimumChain, avx2},
