@@ -3,19 +3,33 @@
 # model, llvm-mca's cycles for one iteration of the loop (simulated over many iterations), its
 # resource bound (the block's reciprocal throughput), and the resource that binds, scaled to the
 # unit step_benchmark measures (per sixteen positions of a pass, per element of a merge) by the
-# elements the loop stores. The loop
-# is found in the form's object file: the innermost loop, closed by a conditional branch back, with
-# no call or return in it, that holds the most vector instructions (for a scalar form, the most
-# instructions of the function named). A split's loop does work that depends
-# on the data (a swap for each mark), which a loop model cannot give: it is left out. These are
-# models, not measurements. Needs llvm-mca-19 (Debian package llvm-19) and objdump.
-# Usage: benchmarks/bounds.sh [build folder, default build/bench [processor models...]]
+# elements the loop stores. The loop is found in the form's object file: the innermost loop,
+# closed by a conditional branch back, with no call or return in it, that holds the most vector
+# instructions (in a function named, the most vector instructions and conditional moves). The x86
+# forms are read from the build folder, the NEON forms from the aarch64 build folder, where it has
+# been built (cmake --workflow --preset test-aarch64). A split's loop does work that depends on the
+# data (a swap for each mark), which a loop model cannot give: it is left out. These are models,
+# not measurements. Needs llvm-mca-19 (Debian package llvm-19), objdump and, for the NEON forms,
+# aarch64-linux-gnu-objdump (binutils-aarch64-linux-gnu).
+# Usage: benchmarks/bounds.sh [build folder, default build/bench [processor models...]]; with no
+# models named, the x86 forms on the models of the x86 machines users have and the NEON forms on
+# those of ARM cores; with models named, each form on those of its own kind. ARM_BUILD names the
+# aarch64 build folder, default build/test-aarch64.
 set -euo pipefail
 build=${1:-build/bench}
 shift || true
-models=("$@")
-if ((${#models[@]} == 0)); then
-  models=(znver3 znver4 znver5 sapphirerapids skylake-avx512)
+armBuild=${ARM_BUILD:-build/test-aarch64}
+x86Models=(znver3 znver4 znver5 sapphirerapids skylake-avx512)
+armModels=(neoverse-n1 neoverse-v2 apple-m1)
+if (($# > 0)); then
+  x86Models=()
+  armModels=()
+  for model in "$@"; do
+    case $model in
+      neoverse-* | apple-* | cortex-*) armModels+=("$model") ;;
+      *) x86Models+=("$model") ;;
+    esac
+  done
 fi
 for tool in llvm-mca-19 objdump; do
   if ! command -v "$tool" >/dev/null; then
@@ -24,43 +38,69 @@ for tool in llvm-mca-19 objdump; do
   fi
 done
 
-# form | object file under the build folder | function of a scalar form or of a chain, or "" |
-# the unit: the elements it holds (16 positions of a pass, 1 element of a merge), or, for a
-# chain of step_benchmark's, "per" and the instruction that each unit holds once. A split's work
-# depends on the data (a swap for each mark): it is not modelled.
+# form | x86 or arm | object file under its build folder | function of a scalar form or of a
+# chain, or "" | the unit: the elements it holds (16 positions of a pass, 1 element of a merge),
+# or, for a chain of step_benchmark's, "per" and the instruction that each unit holds once.
 chains=benchmarks/CMakeFiles/step_benchmark.dir/carried_chains.cpp.o
 forms=(
-  "bubbleUpAvx2|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_up_avx2.cpp.o||16"
-  "bubbleUpAvx512|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_up_avx512.cpp.o||16"
-  "bubbleUpScalar|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_sort.cpp.o|carryDown|16"
-  "mergeAvx2|merge_sort/CMakeFiles/merge_sort.dir/merge_avx2.cpp.o||1"
-  "mergeScalar|merge_sort/CMakeFiles/merge_sort.dir/merge_sort.cpp.o|mergeRestInto|1"
-  "chainCompareAndMove|$chains|(anonymous namespace)::compareAndMoveChain|per cmovg"
-  "chainVectorMinimum|$chains|(anonymous namespace)::vectorMinimumChain|per vpminsd"
-  "chainMergeNetworkAvx2|$chains|(anonymous namespace)::mergeNetworkChain|per vpermd"
+  "bubbleUpAvx2|x86|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_up_avx2.cpp.o||16"
+  "bubbleUpAvx512|x86|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_up_avx512.cpp.o||16"
+  "bubbleUpScalar|x86|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_sort.cpp.o|carryDown|16"
+  "mergeAvx2|x86|merge_sort/CMakeFiles/merge_sort.dir/merge_avx2.cpp.o||1"
+  "mergeScalar|x86|merge_sort/CMakeFiles/merge_sort.dir/merge_sort.cpp.o|mergeRestInto|1"
+  "chainCompareAndMove|x86|$chains|(anonymous namespace)::compareAndMoveChain|per cmovg"
+  "chainVectorMinimum|x86|$chains|(anonymous namespace)::vectorMinimumChain|per vpminsd"
+  "chainMergeNetworkAvx2|x86|$chains|(anonymous namespace)::mergeNetworkChain|per vpermd"
+  "bubbleUpNeon|arm|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_up_neon.cpp.o||16"
+  "mergeNeon|arm|merge_sort/CMakeFiles/merge_sort.dir/merge_neon.cpp.o||1"
 )
 
-# The elements the loop stores an iteration: each store of a register of ints, 16 for a zmm, 8
-# for a ymm, 4 for an xmm and 1 for a general register. A pass stores each position it walks once,
-# and a merge each element it puts out once, so these are the loop's own units of work.
+# The elements the loop stores an iteration: each store of a register of ints, by its size: on
+# x86, 16 for a zmm, 8 for a ymm, 4 for an xmm and 1 for a general register; on ARM, 4 for a q,
+# 2 for a d or an x and 1 for a w or an s register, each register of a pair or a list. A pass
+# stores each position it walks once, and a merge each element it puts out once, so these are the
+# loop's own units of work.
 stored_elements() {
-  awk '$1 ~ /^v?mov/ && $2 ~ /^%[a-z0-9]+,[^%]*\(/ {
-    register = substr($2, 2, 3)
-    stored += register ~ /^zmm/ ? 16 : register ~ /^ymm/ ? 8 : register ~ /^xmm/ ? 4 : 1
-  }
-  END { print stored + 0 }'
+  local arch=$1
+  awk -v arch="$arch" '
+    arch == "x86" && $1 ~ /^v?mov/ && $2 ~ /^%[a-z0-9]+,[^%]*\(/ {
+      register = substr($2, 2, 3)
+      stored += register ~ /^zmm/ ? 16 : register ~ /^ymm/ ? 8 : register ~ /^xmm/ ? 4 : 1
+    }
+    arch == "arm" && $1 ~ /^(st[rup]|stur|st1)/ {
+      operands = $0; sub(/^[ \t]*[a-z0-9.]+[ \t]+/, "", operands); sub(/\[.*$/, "", operands)
+      n = split(operands, registers, /[ ,{}]+/)
+      for (i = 1; i <= n; i++) {
+        r = registers[i]
+        stored += r ~ /^q[0-9]/ || r ~ /^v[0-9]+\.4s/ ? 4 : r ~ /^[dx][0-9]/ ? 2 : r ~ /^[ws][0-9]/ ? 1 : 0
+      }
+    }
+    END { print stored + 0 }'
 }
 
 # The loop's instructions as assembly llvm-mca reads: the loop from the object's disassembly,
 # its branches aimed at a label of their own. In a function named, the loop that does the work is
-# the one with the most vector instructions and conditional moves.
+# the one with the most vector instructions and conditional moves (conditional selects on ARM).
 inner_loop() {
-  local object=$1 function=$2
-  objdump -d -C --no-show-raw-insn "$object" | awk -v wanted="$function" '
+  local object=$1 function=$2 arch=$3
+  local disassembler=objdump
+  [ "$arch" = arm ] && disassembler=aarch64-linux-gnu-objdump
+  "$disassembler" -d -C --no-show-raw-insn "$object" | awk -v wanted="$function" -v arch="$arch" '
     function hex(digits,    i, n) {
       n = 0
       for (i = 1; i <= length(digits); i++) n = n * 16 + index("0123456789abcdef", substr(digits, i, 1)) - 1
       return n
+    }
+    # The address a branch aims at, or -1 for any other instruction; a branch that depends on no
+    # condition is not one that closes a loop, and aims at -2.
+    function branchTarget(text,    words, n) {
+      n = split(text, words, /[ \t,]+/)
+      if (arch == "x86") {
+        if (words[1] !~ /^j/ || words[2] !~ /^[0-9a-f]+$/) return -1
+        return words[1] == "jmp" ? -2 : hex(words[2])
+      }
+      if (words[1] !~ /^(b\.|b$|cbn?z|tbn?z)/ || words[n] !~ /^[0-9a-f]+$/) return -1
+      return words[1] == "b" ? -2 : hex(words[n])
     }
     /^[0-9a-f]+ <.*>:$/ {
       name = $0; sub(/^[0-9a-f]+ </, "", name); sub(/>:$/, "", name)
@@ -69,33 +109,31 @@ inner_loop() {
     }
     inside && /^ *[0-9a-f]+:\t/ {
       address = hex(substr($1, 1, length($1) - 1))
-      text = $0; sub(/^ *[0-9a-f]+:\t/, "", text); sub(/ *#.*$/, "", text); sub(/ *<[^>]*>$/, "", text)
+      text = $0; sub(/^ *[0-9a-f]+:\t/, "", text); sub(arch == "x86" ? " *#.*$" : " *//.*$", "", text); sub(/ +<.*$/, "", text)
       count++; addresses[count] = address; texts[count] = text; names[count] = name
     }
     END {
       best = 0
       for (i = 1; i <= count; i++) {
-        split(texts[i], words, /[ \t]+/)
         # A loop closes with a conditional branch back.
-        if (words[1] !~ /^j/ || words[1] == "jmp" || words[2] !~ /^[0-9a-f]+$/) continue
-        target = hex(words[2])
-        if (target > addresses[i]) continue
+        target = branchTarget(texts[i])
+        if (target < 0 || target > addresses[i]) continue
         # The loop from target to this branch: innermost, with no call in it.
         vectors = 0; usable = 1
         for (j = i - 1; j >= 1 && addresses[j] >= target; j--) {
-          if (names[j] != names[i] || texts[j] ~ /^(call|ret)/) usable = 0
-          split(texts[j], inner, /[ \t]+/)
-          if (inner[1] ~ /^j/ && inner[2] ~ /^[0-9a-f]+$/ && hex(inner[2]) < addresses[j] && hex(inner[2]) >= target) usable = 0
-          if (texts[j] ~ /%[xyz]mm/ || (wanted != "" && texts[j] ~ /^cmov/)) vectors++
+          if (names[j] != names[i] || texts[j] ~ /^(call|ret|bl)/) usable = 0
+          inner = branchTarget(texts[j])
+          if (inner >= 0 && inner < addresses[j] && inner >= target) usable = 0
+          if (texts[j] ~ /(%[xyz]mm|[ \t,{]v[0-9]+\.|[ \t,]q[0-9]+)/ || (wanted != "" && texts[j] ~ /^(cmov|csel)/)) vectors++
         }
         if (usable && (best == 0 || vectors > bestVectors)) { best = i; bestVectors = vectors; first = j + 1 }
       }
       if (best == 0) exit 1
-      print "1:"
+      print "top:"
       for (j = first; j <= best; j++) {
-        split(texts[j], words, /[ \t]+/)
-        if (words[1] ~ /^j/ && words[2] ~ /^[0-9a-f]+$/) print "\t" words[1] " 1b"
-        else print "\t" texts[j]
+        text = texts[j]
+        if (branchTarget(text) >= 0) sub(/[0-9a-f]+$/, "top", text)
+        print "\t" text
       }
     }'
 }
@@ -103,24 +141,39 @@ inner_loop() {
 echo "| form | its loop | model | cycles per unit | resource bound | what binds |"
 echo "|---|---|---|---:|---:|---|"
 for entry in "${forms[@]}"; do
-  IFS='|' read -r form object function perUnit <<<"$entry"
-  if [ ! -f "$build/$object" ]; then
-    echo "bounds.sh: $build/$object is missing: build $build first" >&2
+  IFS='|' read -r form arch object function perUnit <<<"$entry"
+  folder=$build
+  models=("${x86Models[@]}")
+  triple=x86_64
+  if [ "$arch" = arm ]; then
+    folder=$armBuild
+    models=("${armModels[@]}")
+    triple=aarch64
+  fi
+  if ((${#models[@]} == 0)); then
+    continue
+  fi
+  if [ ! -f "$folder/$object" ]; then
+    if [ "$arch" = arm ]; then
+      echo "bounds.sh: $folder/$object is missing: the NEON forms are left out (cmake --workflow --preset test-aarch64 builds them)" >&2
+      continue
+    fi
+    echo "bounds.sh: $folder/$object is missing: build $folder first" >&2
     exit 1
   fi
-  loop=$(inner_loop "$build/$object" "$function") || {
+  loop=$(inner_loop "$folder/$object" "$function" "$arch") || {
     echo "bounds.sh: no loop found in $object" >&2
     continue
   }
   instructions=$(grep -c $'^\t' <<<"$loop")
-  stored=$(stored_elements <<<"$loop")
+  stored=$(stored_elements "$arch" <<<"$loop")
   if [[ $perUnit == per\ * ]]; then
     units=$(grep -c $'^\t'"${perUnit#per }"' ' <<<"$loop")
   else
     units=$(awk -v stored="$stored" -v perUnit="$perUnit" 'BEGIN { print stored / perUnit }')
   fi
   for model in "${models[@]}"; do
-    report=$(llvm-mca-19 -mcpu="$model" -iterations=400 <<<"$loop" 2>/dev/null) || continue
+    report=$(llvm-mca-19 -mtriple="$triple" -mcpu="$model" -iterations=400 <<<"$loop" 2>/dev/null) || continue
     total=$(awk '/^Total Cycles:/ { print $3 }' <<<"$report")
     bound=$(awk '/^Block RThroughput:/ { print $3 }' <<<"$report")
     # The resource with the most cycles an iteration, from the table of pressure per resource.
