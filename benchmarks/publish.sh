@@ -107,6 +107,18 @@ steps=$(jq -r --arg bounds "$own_bounds" --arg model "${own_model:-none}" '
     + (if $bound == null then "no model | |"
        else "\($bound) (`\($model)`) | \(.cycles / $bound * 100 | round / 100) |" end)
 ' build/bench/step_benchmark.json)
+# The splits have no loop model: their swaps follow the data. Per form, the one split of 10000
+# random values around their median against the same values already split: the same comparisons,
+# with the swaps and without, so that their difference over the swaps' is the cost of a swap.
+swap_costs=$(jq -r '
+  [.benchmarks[] | select(.aggregate_name == "median" and (.run_name | startswith("split/")))]
+  | group_by(.run_name | split("/")[1])[]
+  | (map({key: (.run_name | split("/")[2]), value: .}) | from_entries) as $case
+  | select($case.oneSplitOf10000RandomPerElement != null)
+  | $case.oneSplitOf10000RandomPerElement as $random | $case.oneSplitOf10000AlreadySplitPerElement as $split
+  | "| `split\(.[0].run_name | split("/")[1])` | \($split.cycles * 100 | round / 100) | \($random.cycles * 100 | round / 100) | \($random.swaps * 1000 | round / 1000) | \(($random.cycles - $split.cycles) / ($random.swaps - $split.swaps) * 10 | round / 10) | "
+    + "\($case.quickSortOf10000int32PerElement.cycles * 100 | round / 100) at \($case.quickSortOf10000int32PerElement.swaps * 1000 | round / 1000) swaps |"
+' build/bench/step_benchmark.json)
 mkdir -p docs/results
 table=$(benchmarks/report.sh build/bench/benchmark.json "docs/results/$slug.svg" \
   "$name, $date, commit $commit")
@@ -191,6 +203,17 @@ that waits on it.
 | case | ns | clock (GHz) | cycles | modeled cycles | measured over modeled |
 |---|---:|---:|---:|---:|---:|
 $steps
+
+The splits' work follows the data (a swap for each pair of marks, the last of a block's swaps a
+branch that the data decides), which no loop model gives. Instead, each form on one split of 10000
+random int32 values around their median, in random order and already split: the same comparisons,
+with about a quarter of a swap per element and with none. Their difference over the swaps' is what
+a swap costs; a whole quickSort makes its swaps on shorter ranges too. Cycles per element, each
+including the copy of its input:
+
+| form | one split, already split | one split, random | swaps per element | cycles per swap | whole quickSort of random int32 |
+|---|---:|---:|---:|---:|---:|
+$swap_costs
 
 The bounds of the same loops on the models of the machines users have (\`benchmarks/bounds.sh\`;
 models, not measurements):

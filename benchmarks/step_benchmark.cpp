@@ -4,10 +4,11 @@
 // passes of a whole bubbleSort of 10000 random int32 values), the merge per element merged (the
 // merges of a whole mergeSort of 10000 random int32 values, and one merge of two sorted runs of
 // 5000), the split per element partitioned (the splits of a whole quickSort of 10000 random int32
-// values, and of 10000 random values from 1 to 99). Each iteration restores its input first, in the
-// timed loop; copyInputOnly times that copy alone, in the same units as the steps it is part of.
-// Beside them, the chains of dependent instructions that some of the steps' loops carry from one
-// iteration to the next (carried_chains.h), each alone, per unit of the chain.
+// values, and of 10000 random values from 1 to 99, and one split of 10000 values, as below). Each
+// iteration restores its input first, in the timed loop; copyInputOnly times that copy alone, in
+// the same units as the steps it is part of. Beside them, the chains of dependent instructions that
+// some of the steps' loops carry from one iteration to the next (carried_chains.h), each alone, per
+// unit of the chain.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "merge_forms.h"
 #include "sorts_with_form.h"
 #include "split_forms.h"
+#include "textbook_split.h"
 
 namespace {
 
@@ -33,6 +35,9 @@ constexpr int elementCount = 10000;
 alignas(64) int randomInt32[elementCount];
 alignas(64) int random1to99[elementCount];
 alignas(64) int twoSortedRuns[elementCount];
+// The random int32 values with their median first, in their order and split around it.
+alignas(64) int medianFirstRandom[elementCount];
+alignas(64) int medianFirstSplit[elementCount];
 alignas(64) int buffer[elementCount];
 
 // Cycles per second: each addition of the chain waits for the one before, one cycle each on every
@@ -106,19 +111,37 @@ double elementsMerged(int low, int high) {
   return elementsMerged(low, mid) + elementsMerged(mid + 1, high) + (high - low + 1);
 }
 
-// The elements of every split that quickSort makes on a copy of values.
-double elementsSplit(std::vector<int>& values, int low, int high) {
+// The elements that the splits partition, and the swaps that their textbook steps make.
+struct SplitWork {
+  double elements = 0;
+  double swaps = 0;
+};
+
+// The work of every split that quickSort makes on values, which it sorts.
+void addQuickSortWork(std::vector<int>& values, int low, int high, SplitWork& work) {
   if (low >= high) {
-    return 0;
+    return;
   }
-  const int pivotIndex = splitScalar(values.data(), low, high);
-  return (high - low + 1) + elementsSplit(values, low, pivotIndex - 1) +
-         elementsSplit(values, pivotIndex + 1, high);
+  long long swaps = 0;
+  const int pivotIndex = textbookSplit(values.data(), low, high, nullptr, &swaps);
+  work.elements += high - low + 1;
+  work.swaps += static_cast<double>(swaps);
+  addQuickSortWork(values, low, pivotIndex - 1, work);
+  addQuickSortWork(values, pivotIndex + 1, high, work);
 }
 
-double elementsSplitOn(const int* input) {
+SplitWork quickSortWorkOn(const int* input) {
   std::vector<int> values(input, input + elementCount);
-  return elementsSplit(values, 0, elementCount - 1);
+  SplitWork work;
+  addQuickSortWork(values, 0, elementCount - 1, work);
+  return work;
+}
+
+SplitWork oneSplitWorkOn(const int* input) {
+  std::vector<int> values(input, input + elementCount);
+  long long swaps = 0;
+  textbookSplit(values.data(), 0, elementCount - 1, nullptr, &swaps);
+  return {elementCount, static_cast<double>(swaps)};
 }
 
 void registerPasses() {
@@ -163,24 +186,41 @@ void registerMerges() {
   }
 }
 
+// Each split case also reports the textbook swaps per element partitioned: the one split of
+// 10000 elements around their median, in random order and already split, makes the same
+// comparisons with about a quarter of a swap per element and with none, so the difference
+// between the two is the cost of the swaps.
 void registerSplits() {
   const unsigned has = splitFeaturesHere();
   const struct {
     const char* name;
     const int* input;
-  } inputs[] = {{"int32", randomInt32}, {"1to99", random1to99}};
+    bool wholeSort;
+  } inputs[] = {{"quickSortOf10000int32", randomInt32, true},
+                {"quickSortOf100001to99", random1to99, true},
+                {"oneSplitOf10000Random", medianFirstRandom, false},
+                {"oneSplitOf10000AlreadySplit", medianFirstSplit, false}};
   for (const SplitForm& form : splitForms) {
     for (const auto& input : inputs) {
       if (runsWith(form, has)) {
         const SplitRoutine step = form.split;
         const int* values = input.input;
-        const double elements = elementsSplitOn(values);
+        const bool wholeSort = input.wholeSort;
+        const SplitWork work = wholeSort ? quickSortWorkOn(values) : oneSplitWorkOn(values);
         benchmark::RegisterBenchmark(
-            (std::string("split/") + form.name + "/quickSortOf10000" + input.name + "PerElement")
-                .c_str(),
-            [step, values, elements](benchmark::State& state) {
-              timeSorting(state, values, elements,
-                          [step](int* array) { quickSortWith(step, array, 0, elementCount - 1); });
+            (std::string("split/") + form.name + "/" + input.name + "PerElement").c_str(),
+            [step, values, wholeSort, work](benchmark::State& state) {
+              timeSorting(
+                  state, values, work.elements,
+                  [step, wholeSort](int* array) {
+                    if (wholeSort) {
+                      quickSortWith(step, array, 0, elementCount - 1);
+                    } else {
+                      step(array, 0, elementCount - 1);
+                    }
+                  },
+                  wholeSort);
+              state.counters["swaps"] = work.swaps / work.elements;
             })
             ->Unit(benchmark::kMicrosecond);
       }
@@ -213,6 +253,16 @@ void makeInputs() {
   std::copy(std::begin(randomInt32), std::end(randomInt32), std::begin(twoSortedRuns));
   std::sort(twoSortedRuns, twoSortedRuns + elementCount / 2);
   std::sort(twoSortedRuns + elementCount / 2, twoSortedRuns + elementCount);
+  std::copy(std::begin(randomInt32), std::end(randomInt32), std::begin(medianFirstRandom));
+  std::nth_element(medianFirstRandom, medianFirstRandom + elementCount / 2,
+                   medianFirstRandom + elementCount);
+  std::swap(medianFirstRandom[0], medianFirstRandom[elementCount / 2]);
+  std::shuffle(medianFirstRandom + 1, medianFirstRandom + elementCount, generator);
+  const int median = medianFirstRandom[0];
+  std::copy(std::begin(medianFirstRandom), std::end(medianFirstRandom),
+            std::begin(medianFirstSplit));
+  std::partition(medianFirstSplit + 1, medianFirstSplit + elementCount,
+                 [median](int value) { return value <= median; });
 }
 
 }  // namespace
