@@ -7,8 +7,9 @@
 
 namespace {
 
-// The scalar pass's and the scalar merge's chain: a compare of the carried value, and a
-// conditional move into it on the compare's flags, once for each position or element.
+// The scalar merge's and the scalar pass's chain: a compare of the carried value, and a
+// conditional move into it on the compare's flags, once for each element the merge puts out and
+// once for each two positions the pass walks.
 [[gnu::noinline]] void compareAndMoveChain(long units) {
   int carried = 0;
   const int other = 1;
