@@ -101,31 +101,6 @@ void mergeInFourVectors(const int* left, int leftCount, const int* right, int ri
   Lanes::store(lastOut + lanes, last1);
 }
 
-// Merges runs of three elements or fewer in all by the three compare-exchanges that sort three
-// values, the values absent taken as INT_MAX, which sort last and are not put out.
-inline void mergeFewInRegisters(const int* left, int leftCount, const int* right, int rightCount,
-                                int* out) {
-  const int total = leftCount + rightCount;
-  const auto valueAt = [&](int i) {
-    return i < leftCount ? left[i] : i < total ? right[i - leftCount] : INT_MAX;
-  };
-  int first = valueAt(0);
-  int second = valueAt(1);
-  int third = valueAt(2);
-  const auto exchange = [](int& lower, int& upper) {
-    const int least = lower < upper ? lower : upper;
-    upper = lower < upper ? upper : lower;
-    lower = least;
-  };
-  exchange(first, second);
-  exchange(second, third);
-  exchange(first, second);
-  const int merged[] = {first, second, third};
-  for (int i = 0; i < total; ++i) {
-    out[i] = merged[i];
-  }
-}
-
 // Merges the runs left[0..leftCount-1] and right[0..rightCount-1] in registers, putting them
 // out from out on (which may be where the left run starts), where they fit; returns whether they
 // did. The left run ends where the right run starts in the array.
@@ -133,10 +108,6 @@ template <typename Lanes>
 bool tryMergeInRegisters(const int* left, int leftCount, const int* right, int rightCount,
                          int* out) {
   constexpr int lanes = Lanes::count;
-  if (leftCount + rightCount <= 3) {
-    mergeFewInRegisters(left, leftCount, right, rightCount, out);
-    return true;
-  }
   const int width = registerWidthFor(leftCount, rightCount, 2 * lanes);
   if (width == lanes) {
     mergeInTwoVectors<Lanes>(left, leftCount, right, rightCount, out);
