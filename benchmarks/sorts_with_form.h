@@ -15,6 +15,7 @@ inline void bubbleSortWith(BubbleUpPass pass, int* array, int high) {
   }
 }
 
+// mergeSort, with mergeForm where merge calls the form it chooses.
 inline void mergeSortWith(MergeRoutine mergeForm, int* array, int low, int high) {
   if (low >= high) {
     return;
@@ -22,7 +23,7 @@ inline void mergeSortWith(MergeRoutine mergeForm, int* array, int low, int high)
   const int mid = (low + high) / 2;
   mergeSortWith(mergeForm, array, low, mid);
   mergeSortWith(mergeForm, array, mid + 1, high);
-  mergeForm(array, low, mid, mid + 1, high);
+  mergeWith(mergeForm, array, low, mid, mid + 1, high);
 }
 
 inline void quickSortWith(SplitRoutine splitForm, int* array, int low, int high) {

@@ -63,6 +63,11 @@ unsigned mergeFeaturesHere();
 // The form merge calls on this processor.
 MergeRoutine chosenMerge();
 
+// merge, with `form` for the runs that it does not merge itself: merge is mergeWith the chosen
+// form.
+void mergeWith(MergeRoutine form, int* array, int leftLow, int leftHigh, int rightLow,
+               int rightHigh);
+
 // Whether one of the runs is empty, so that the other is the merge already: every form then
 // leaves the array as it is.
 inline bool eitherRunEmpty(int leftLow, int leftHigh, int rightLow, int rightHigh) {

@@ -55,6 +55,11 @@ void mergeSort(int* array, int low, int high) {
 }
 
 void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
+  mergeWith(chosenMerge(), array, leftLow, leftHigh, rightLow, rightHigh);
+}
+
+void mergeWith(MergeRoutine form, int* array, int leftLow, int leftHigh, int rightLow,
+               int rightHigh) {
   assert(rightLow == leftHigh + 1);
   if (eitherRunEmpty(leftLow, leftHigh, rightLow, rightHigh)) {
     return;
@@ -64,7 +69,7 @@ void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
     mergeThreeOrFewer(array, leftLow, leftHigh, rightHigh);
     return;
   }
-  chosenMerge()(array, leftLow, leftHigh, rightLow, rightHigh);
+  form(array, leftLow, leftHigh, rightLow, rightHigh);
 }
 
 const MergeForm& preferredMerge(unsigned has) {
