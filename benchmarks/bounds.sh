@@ -49,6 +49,7 @@ forms=(
   "mergeAvx2|x86|merge_sort/CMakeFiles/merge_sort.dir/merge_avx2.cpp.o||1"
   "mergeScalar|x86|merge_sort/CMakeFiles/merge_sort.dir/merge_sort.cpp.o|mergeRestInto|1"
   "chainCompareAndMove|x86|$chains|(anonymous namespace)::compareAndMoveChain|per cmovg"
+  "chainConditionalMovesSideBySide|x86|$chains|(anonymous namespace)::conditionalMovesSideBySide|per cmovg"
   "chainVectorMinimum|x86|$chains|(anonymous namespace)::vectorMinimumChain|per vpminsd"
   "chainMergeNetworkAvx2|x86|$chains|(anonymous namespace)::mergeNetworkChain|per vpermd"
   "bubbleUpNeon|arm|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_up_neon.cpp.o||16"

@@ -26,6 +26,30 @@ namespace {
   }
 }
 
+// Eight chains of conditional moves side by side, none waiting on another: how many conditional
+// moves the processor runs a cycle, which the scalar loops hold several of for each one on their
+// chain.
+[[gnu::noinline]] void conditionalMovesSideBySide(long units) {
+  int first = 1;
+  int second = 2;
+  int third = 3;
+  int fourth = 4;
+  int fifth = 5;
+  int sixth = 6;
+  int seventh = 7;
+  int eighth = 8;
+  const int other = 9;
+  for (long unit = 0; unit < units; unit += 8) {
+    // NOLINTNEXTLINE(hicpp-no-assembler): the chain's instructions, as named
+    asm volatile(
+        "cmovg %8, %0\n\tcmovg %8, %1\n\tcmovg %8, %2\n\tcmovg %8, %3\n\t"
+        "cmovg %8, %4\n\tcmovg %8, %5\n\tcmovg %8, %6\n\tcmovg %8, %7"
+        : "+r"(first), "+r"(second), "+r"(third), "+r"(fourth), "+r"(fifth), "+r"(sixth),
+          "+r"(seventh), "+r"(eighth)
+        : "r"(other));
+  }
+}
+
 // The AVX2 pass's chain, and the step of every vector network: the lane-wise minimum of eight ints.
 [[gnu::noinline]] void vectorMinimumChain(long units) {
   for (long unit = 0; unit < units; unit += 4) {
@@ -77,6 +101,7 @@ std::vector<CarriedChain> carriedChains() {
   const bool avx2 = static_cast<bool>(__builtin_cpu_supports("avx2"));
   return {
       {"CompareAndMove", "perPair", compareAndMoveChain, true},
+      {"ConditionalMovesSideBySide", "perMove", conditionalMovesSideBySide, true},
       {"VectorMinimum", "perInstruction", vectorMinimumChain, avx2},
       {"MergeNetworkAvx2", "perNetwork", mergeNetworkChain, avx2},
   };

@@ -9,7 +9,7 @@ struct CarriedChain {
   const char* name;
   // What one unit of the chain is, for the benchmark's name: perPair, perNetwork and so on.
   const char* unit;
-  // Runs `units` units of the chain, one after the other; units is a multiple of 4.
+  // Runs `units` units of the chain, one after the other; units is a multiple of 8.
   void (*run)(long units);
   bool runsHere;
 };
