@@ -51,6 +51,7 @@ forms=(
   "chainCompareAndMove|x86|$chains|(anonymous namespace)::compareAndMoveChain|per cmovg"
   "chainConditionalMovesSideBySide|x86|$chains|(anonymous namespace)::conditionalMovesSideBySide|per cmovg"
   "chainVectorMinimum|x86|$chains|(anonymous namespace)::vectorMinimumChain|per vpminsd"
+  "chainPermutesSideBySide|x86|$chains|(anonymous namespace)::permutesSideBySide|per vpermd"
   "chainMergeNetworkAvx2|x86|$chains|(anonymous namespace)::mergeNetworkChain|per vpermd"
   "bubbleUpNeon|arm|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_up_neon.cpp.o||16"
   "mergeNeon|arm|merge_sort/CMakeFiles/merge_sort.dir/merge_neon.cpp.o||1"

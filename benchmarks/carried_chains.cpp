@@ -66,6 +66,24 @@ namespace {
   asm volatile("vzeroupper");  // NOLINT(hicpp-no-assembler): leaves no upper halves dirty
 }
 
+// Eight chains of lane-crossing permutes side by side: how many the processor runs a cycle. The
+// AVX2 pass's loop holds two of them for each eight positions, and its model is bound by the
+// shuffles.
+[[gnu::noinline]] void permutesSideBySide(long units) {
+  for (long unit = 0; unit < units; unit += 8) {
+    // NOLINTNEXTLINE(hicpp-no-assembler): the chain's instructions, as named
+    asm volatile(
+        "vpermd %%ymm0, %%ymm8, %%ymm0\n\tvpermd %%ymm1, %%ymm8, %%ymm1\n\t"
+        "vpermd %%ymm2, %%ymm8, %%ymm2\n\tvpermd %%ymm3, %%ymm8, %%ymm3\n\t"
+        "vpermd %%ymm4, %%ymm8, %%ymm4\n\tvpermd %%ymm5, %%ymm8, %%ymm5\n\t"
+        "vpermd %%ymm6, %%ymm8, %%ymm6\n\tvpermd %%ymm7, %%ymm8, %%ymm7"
+        :
+        :
+        : "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8");
+  }
+  asm volatile("vzeroupper");  // NOLINT(hicpp-no-assembler): leaves no upper halves dirty
+}
+
 // The AVX2 merge's chain, from one network's upper vector to the next's: the upper vector
 // reversed (vpermd), the larger of it and the vector loaded (vpmaxsd), then the three levels of
 // the bitonic sort, each a shuffle, a minimum and a maximum side by side, and a blend.
@@ -103,6 +121,7 @@ std::vector<CarriedChain> carriedChains() {
       {"CompareAndMove", "perPair", compareAndMoveChain, true},
       {"ConditionalMovesSideBySide", "perMove", conditionalMovesSideBySide, true},
       {"VectorMinimum", "perInstruction", vectorMinimumChain, avx2},
+      {"PermutesSideBySide", "perPermute", permutesSideBySide, avx2},
       {"MergeNetworkAvx2", "perNetwork", mergeNetworkChain, avx2},
   };
 }
