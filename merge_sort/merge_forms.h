@@ -81,8 +81,8 @@ inline bool fitsScratch(int leftLow, int rightHigh) {
 
 // Takes the textbook steps of a merge from the position they have reached, putting out from
 // `out` on what is left of the runs, left .. leftEnd - 1 and right .. rightEnd - 1. The left run
-// ends where the right run starts in the array (it may read a step ahead into it); every form
-// ends with it.
+// lies before the right run in the array (it may read two elements past its end, which lie
+// before the right run's end); every form ends with it.
 void mergeRestInto(int* out, const int* left, const int* leftEnd, const int* right,
                    const int* rightEnd);
 

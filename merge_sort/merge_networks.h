@@ -103,7 +103,8 @@ void mergeInFourVectors(const int* left, int leftCount, const int* right, int ri
 
 // Merges the runs left[0..leftCount-1] and right[0..rightCount-1] in registers, putting them
 // out from out on (which may be where the left run starts), where they fit; returns whether they
-// did. The left run ends where the right run starts in the array.
+// did. The left run lies before the right run in the array: the vectors read from where the
+// left run starts and up to where the right run ends lie between the two.
 template <typename Lanes>
 bool tryMergeInRegisters(const int* left, int leftCount, const int* right, int rightCount,
                          int* out) {
@@ -155,12 +156,34 @@ template <typename Lanes>
   Lanes::store(outBack, upper);
 }
 
+// Merges, from out on, the elements of the runs array[leftLow..leftHigh] and
+// array[rightLow..rightHigh] that lie in the merge after its first `taken` and before its first
+// untilBack: the rest of each run from the position that leftTaken finds for taken, up to the one
+// it finds for untilBack.
+template <typename Lanes>
+void mergeBetween(const int* array, int leftLow, int leftHigh, int rightLow, int rightHigh,
+                  int taken, int untilBack, int* out) {
+  const int leftCount = leftHigh - leftLow + 1;
+  const int rightCount = rightHigh - rightLow + 1;
+  const auto fromLeft =
+      static_cast<int>(leftTaken(array + leftLow, leftCount, array + rightLow, rightCount, taken));
+  const auto fromLeftUntilBack = static_cast<int>(
+      leftTaken(array + leftLow, leftCount, array + rightLow, rightCount, untilBack));
+  const int* const leftRest = array + leftLow + fromLeft;
+  const int* const rightRest = array + rightLow + taken - fromLeft;
+  const int leftRestCount = fromLeftUntilBack - fromLeft;
+  const int rightRestCount = untilBack - taken - leftRestCount;
+  if (!tryMergeInRegisters<Lanes>(leftRest, leftRestCount, rightRest, rightRestCount, out)) {
+    mergeRestInto(out, leftRest, leftRest + leftRestCount, rightRest, rightRest + rightRestCount);
+  }
+}
+
 // Merges runs of at least count elements each, by networks from both ends at once: from the
 // fronts, the smallest elements in order, and from the backs, the largest, until the elements not
 // yet taken run short; the two chains of networks do not wait on each other. What the fronts have
 // put out is the smallest elements of the runs, as many as they have put out, and what the backs
-// have put out the largest: the textbook steps put out the same there. The elements between,
-// which leftTaken finds in each run, are merged into the space between them.
+// have put out the largest: the textbook steps put out the same there. mergeBetween merges the
+// elements between into the space between them.
 template <typename Lanes>
 void mergeLongRuns(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
   assert(fitsScratch(leftLow, rightHigh));
@@ -196,21 +219,9 @@ void mergeLongRuns(int* array, int leftLow, int leftHigh, int rightLow, int righ
   while (leftBack - left >= lanes && rightBack - right >= lanes) {
     takeFromFronts<Lanes>(left, right, largest, out);
   }
-  const int leftCount = leftHigh - leftLow + 1;
-  const int rightCount = rightHigh - rightLow + 1;
-  const auto taken = static_cast<int>(out - (scratch + leftLow));
-  const auto untilBack = static_cast<int>(outBack - (scratch + leftLow));
-  const auto fromLeft =
-      static_cast<int>(leftTaken(array + leftLow, leftCount, array + rightLow, rightCount, taken));
-  const auto fromLeftUntilBack = static_cast<int>(
-      leftTaken(array + leftLow, leftCount, array + rightLow, rightCount, untilBack));
-  const int* const leftRest = array + leftLow + fromLeft;
-  const int* const rightRest = array + rightLow + taken - fromLeft;
-  const int leftRestCount = fromLeftUntilBack - fromLeft;
-  const int rightRestCount = untilBack - taken - leftRestCount;
-  if (!tryMergeInRegisters<Lanes>(leftRest, leftRestCount, rightRest, rightRestCount, out)) {
-    mergeRestInto(out, leftRest, leftRest + leftRestCount, rightRest, rightRest + rightRestCount);
-  }
+  mergeBetween<Lanes>(array, leftLow, leftHigh, rightLow, rightHigh,
+                      static_cast<int>(out - (scratch + leftLow)),
+                      static_cast<int>(outBack - (scratch + leftLow)), out);
   // A vector at a time, the last ending at rightHigh; at -O2, GCC would copy one at a time.
   for (std::ptrdiff_t first = leftLow; first < rightHigh - (lanes - 1); first += lanes) {
     Lanes::store(array + first, Lanes::load(scratch + first));

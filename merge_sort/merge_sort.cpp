@@ -115,8 +115,8 @@ void mergeRestInto(int* out, const int* left, const int* leftEnd, const int* rig
     // but chooses by conditional moves. Each run's front element and the one after it are held in
     // registers, and the element after those is read before the choice, so a step waits on the
     // comparison alone, not on a load from the cursor it has just moved. Within `steps` neither
-    // run runs out and the elements read lie in the runs (the left run's last is followed by at
-    // least the right run's first two), so they test no bound.
+    // run runs out and the elements read lie before the right run's end (the left run lies before
+    // the right run, which holds three elements or more here), so they test no bound.
     const std::ptrdiff_t steps = std::min(leftEnd - left, rightEnd - right - 2);
     if (steps > 0) {
       int leftElement = left[0];
