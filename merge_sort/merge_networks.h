@@ -156,72 +156,102 @@ template <typename Lanes>
   Lanes::store(outBack, upper);
 }
 
-// Merges, from out on, the elements of the runs array[leftLow..leftHigh] and
-// array[rightLow..rightHigh] that lie in the merge after its first `taken` and before its first
-// untilBack: the rest of each run from the position that leftTaken finds for taken, up to the one
-// it finds for untilBack.
+// Merges the runs left[0..leftCount-1] and right[0..rightCount-1], the left lying before the
+// right in the array, putting them out from out on: in registers where they fit; else, where each
+// holds count elements, from the fronts while both hold count more, and what the fronts have not
+// put out, from the positions that leftTaken finds, in registers where it fits; else by the
+// textbook steps.
 template <typename Lanes>
-void mergeBetween(const int* array, int leftLow, int leftHigh, int rightLow, int rightHigh,
-                  int taken, int untilBack, int* out) {
-  const int leftCount = leftHigh - leftLow + 1;
-  const int rightCount = rightHigh - rightLow + 1;
-  const auto fromLeft =
-      static_cast<int>(leftTaken(array + leftLow, leftCount, array + rightLow, rightCount, taken));
-  const auto fromLeftUntilBack = static_cast<int>(
-      leftTaken(array + leftLow, leftCount, array + rightLow, rightCount, untilBack));
-  const int* const leftRest = array + leftLow + fromLeft;
-  const int* const rightRest = array + rightLow + taken - fromLeft;
-  const int leftRestCount = fromLeftUntilBack - fromLeft;
-  const int rightRestCount = untilBack - taken - leftRestCount;
+void mergeFromFronts(const int* left, int leftCount, const int* right, int rightCount, int* out) {
+  constexpr std::ptrdiff_t lanes = Lanes::count;
+  if (tryMergeInRegisters<Lanes>(left, leftCount, right, rightCount, out)) {
+    return;
+  }
+  if (leftCount < lanes || rightCount < lanes) {
+    mergeRestInto(out, left, left + leftCount, right, right + rightCount);
+    return;
+  }
+  const int* const leftEnd = left + leftCount;
+  const int* const rightEnd = right + rightCount;
+  const int* leftFront = left + lanes;
+  const int* rightFront = right + lanes;
+  int* const outStart = out;
+  typename Lanes::Vector largest = Lanes::load(left);
+  typename Lanes::Vector lower = Lanes::load(right);
+  mergeVectors<Lanes>(lower, largest);
+  Lanes::store(out, lower);
+  out += lanes;
+  while (leftEnd - leftFront >= lanes && rightEnd - rightFront >= lanes) {
+    takeFromFronts<Lanes>(leftFront, rightFront, largest, out);
+  }
+  const auto taken = static_cast<int>(out - outStart);
+  const auto fromLeft = static_cast<int>(leftTaken(left, leftCount, right, rightCount, taken));
+  const int* const leftRest = left + fromLeft;
+  const int* const rightRest = right + (taken - fromLeft);
+  const int leftRestCount = leftCount - fromLeft;
+  const int rightRestCount = rightCount - (taken - fromLeft);
   if (!tryMergeInRegisters<Lanes>(leftRest, leftRestCount, rightRest, rightRestCount, out)) {
     mergeRestInto(out, leftRest, leftRest + leftRestCount, rightRest, rightRest + rightRestCount);
   }
 }
 
-// Merges runs of at least count elements each, by networks from both ends at once: from the
-// fronts, the smallest elements in order, and from the backs, the largest, until the elements not
-// yet taken run short; the two chains of networks do not wait on each other. What the fronts have
-// put out is the smallest elements of the runs, as many as they have put out, and what the backs
-// have put out the largest: the textbook steps put out the same there. mergeBetween merges the
-// elements between into the space between them.
+// Takes from both ends of the runs left .. leftEnd - 1 and right .. rightEnd - 1, each of at least
+// 4 * count elements, at once, while each run holds enough for a step from each end: from the
+// fronts, putting out the smallest elements in order from out on, and from the backs, the largest
+// down to outBack; the two chains of networks do not wait on each other. Leaves out and outBack
+// where the two ends stopped.
+template <typename Lanes>
+void takeFromBothEnds(const int* left, const int* leftEnd, const int* right, const int* rightEnd,
+                      int*& out, int*& outBack) {
+  constexpr std::ptrdiff_t lanes = Lanes::count;
+  typename Lanes::Vector largest = Lanes::load(left);
+  typename Lanes::Vector lower = Lanes::load(right);
+  mergeVectors<Lanes>(lower, largest);
+  Lanes::store(out, lower);
+  out += lanes;
+  left += lanes;
+  right += lanes;
+  leftEnd -= lanes;
+  rightEnd -= lanes;
+  typename Lanes::Vector smallest = Lanes::load(leftEnd);
+  typename Lanes::Vector upper = Lanes::load(rightEnd);
+  mergeVectors<Lanes>(smallest, upper);
+  outBack -= lanes;
+  Lanes::store(outBack, upper);
+  while (leftEnd - left >= 2 * lanes && rightEnd - right >= 2 * lanes) {
+    takeFromFronts<Lanes>(left, right, largest, out);
+    takeFromBacks<Lanes>(leftEnd, rightEnd, smallest, outBack);
+  }
+}
+
+// Merges runs of at least count elements each, through the scratch buffer. Where each holds
+// 4 * count elements or more, from both ends at once first: what the fronts have put out is the
+// smallest elements of the runs, as many as they have put out, and what the backs have put out the
+// largest, so the textbook steps put out the same there. The elements between, the rest of each
+// run from the position that leftTaken finds for the fronts up to the one it finds for the backs,
+// are merged from their fronts into the space between.
 template <typename Lanes>
 void mergeLongRuns(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {
   assert(fitsScratch(leftLow, rightHigh));
   constexpr std::ptrdiff_t lanes = Lanes::count;
   int scratch[mergeCapacity];
-  const int* left = array + leftLow;
-  const int* right = array + rightLow;
-  const int* leftBack = array + leftHigh + 1;
-  const int* rightBack = array + rightHigh + 1;
+  const int* const left = array + leftLow;
+  const int* const right = array + rightLow;
+  const int leftCount = leftHigh - leftLow + 1;
+  const int rightCount = rightHigh - rightLow + 1;
   int* out = scratch + leftLow;
   int* outBack = scratch + rightHigh + 1;
-  typename Lanes::Vector largest = Lanes::load(left);
-  typename Lanes::Vector lower = Lanes::load(right);
-  left += lanes;
-  right += lanes;
-  mergeVectors<Lanes>(lower, largest);
-  Lanes::store(out, lower);
-  out += lanes;
-  // The backs start only where each run would still hold enough for a step from each end.
-  if (leftBack - left >= 3 * lanes && rightBack - right >= 3 * lanes) {
-    leftBack -= lanes;
-    rightBack -= lanes;
-    typename Lanes::Vector smallest = Lanes::load(leftBack);
-    typename Lanes::Vector upper = Lanes::load(rightBack);
-    mergeVectors<Lanes>(smallest, upper);
-    outBack -= lanes;
-    Lanes::store(outBack, upper);
-    while (leftBack - left >= 2 * lanes && rightBack - right >= 2 * lanes) {
-      takeFromFronts<Lanes>(left, right, largest, out);
-      takeFromBacks<Lanes>(leftBack, rightBack, smallest, outBack);
-    }
+  if (leftCount >= 4 * lanes && rightCount >= 4 * lanes) {
+    takeFromBothEnds<Lanes>(left, left + leftCount, right, right + rightCount, out, outBack);
   }
-  while (leftBack - left >= lanes && rightBack - right >= lanes) {
-    takeFromFronts<Lanes>(left, right, largest, out);
-  }
-  mergeBetween<Lanes>(array, leftLow, leftHigh, rightLow, rightHigh,
-                      static_cast<int>(out - (scratch + leftLow)),
-                      static_cast<int>(outBack - (scratch + leftLow)), out);
+  const auto taken = static_cast<int>(out - (scratch + leftLow));
+  const auto untilBack = static_cast<int>(outBack - (scratch + leftLow));
+  const auto fromLeft = static_cast<int>(leftTaken(left, leftCount, right, rightCount, taken));
+  const auto fromLeftUntilBack =
+      static_cast<int>(leftTaken(left, leftCount, right, rightCount, untilBack));
+  const int leftBetween = fromLeftUntilBack - fromLeft;
+  mergeFromFronts<Lanes>(left + fromLeft, leftBetween, right + (taken - fromLeft),
+                         untilBack - taken - leftBetween, out);
   // A vector at a time, the last ending at rightHigh; at -O2, GCC would copy one at a time.
   for (std::ptrdiff_t first = leftLow; first < rightHigh - (lanes - 1); first += lanes) {
     Lanes::store(array + first, Lanes::load(scratch + first));
