@@ -122,6 +122,22 @@ bool tryMergeInRegisters(const int* left, int leftCount, const int* right, int r
   return true;
 }
 
+// The first step from the fronts of the runs: merges the first count of each, puts out the lower
+// vector and returns the upper, the count largest taken so far.
+template <typename Lanes>
+[[gnu::always_inline]] inline typename Lanes::Vector startFromFronts(const int*& left,
+                                                                     const int*& right, int*& out) {
+  constexpr int lanes = Lanes::count;
+  typename Lanes::Vector largest = Lanes::load(left);
+  typename Lanes::Vector lower = Lanes::load(right);
+  left += lanes;
+  right += lanes;
+  mergeVectors<Lanes>(lower, largest);
+  Lanes::store(out, lower);
+  out += lanes;
+  return largest;
+}
+
 // A step from the fronts of the runs: merges the count largest taken so far, `largest`, with the
 // next count of the run whose front element is smaller, and puts out the lower vector. Every
 // element put out from the fronts is at most every element not yet taken.
@@ -156,6 +172,24 @@ template <typename Lanes>
   Lanes::store(outBack, upper);
 }
 
+// The first step from the backs of the runs, which end at leftBack and rightBack: merges the last
+// count of each, puts out the upper vector before outBack and returns the lower, the count
+// smallest taken so far.
+template <typename Lanes>
+[[gnu::always_inline]] inline typename Lanes::Vector startFromBacks(const int*& leftBack,
+                                                                    const int*& rightBack,
+                                                                    int*& outBack) {
+  constexpr int lanes = Lanes::count;
+  leftBack -= lanes;
+  rightBack -= lanes;
+  typename Lanes::Vector smallest = Lanes::load(leftBack);
+  typename Lanes::Vector upper = Lanes::load(rightBack);
+  mergeVectors<Lanes>(smallest, upper);
+  outBack -= lanes;
+  Lanes::store(outBack, upper);
+  return smallest;
+}
+
 // Merges the runs left[0..leftCount-1] and right[0..rightCount-1], the left lying before the
 // right in the array, putting them out from out on: in registers where they fit; else, where each
 // holds count elements, from the fronts while both hold count more, and what the fronts have not
@@ -173,14 +207,10 @@ void mergeFromFronts(const int* left, int leftCount, const int* right, int right
   }
   const int* const leftEnd = left + leftCount;
   const int* const rightEnd = right + rightCount;
-  const int* leftFront = left + lanes;
-  const int* rightFront = right + lanes;
+  const int* leftFront = left;
+  const int* rightFront = right;
   int* const outStart = out;
-  typename Lanes::Vector largest = Lanes::load(left);
-  typename Lanes::Vector lower = Lanes::load(right);
-  mergeVectors<Lanes>(lower, largest);
-  Lanes::store(out, lower);
-  out += lanes;
+  typename Lanes::Vector largest = startFromFronts<Lanes>(leftFront, rightFront, out);
   while (leftEnd - leftFront >= lanes && rightEnd - rightFront >= lanes) {
     takeFromFronts<Lanes>(leftFront, rightFront, largest, out);
   }
@@ -204,20 +234,8 @@ template <typename Lanes>
 void takeFromBothEnds(const int* left, const int* leftEnd, const int* right, const int* rightEnd,
                       int*& out, int*& outBack) {
   constexpr std::ptrdiff_t lanes = Lanes::count;
-  typename Lanes::Vector largest = Lanes::load(left);
-  typename Lanes::Vector lower = Lanes::load(right);
-  mergeVectors<Lanes>(lower, largest);
-  Lanes::store(out, lower);
-  out += lanes;
-  left += lanes;
-  right += lanes;
-  leftEnd -= lanes;
-  rightEnd -= lanes;
-  typename Lanes::Vector smallest = Lanes::load(leftEnd);
-  typename Lanes::Vector upper = Lanes::load(rightEnd);
-  mergeVectors<Lanes>(smallest, upper);
-  outBack -= lanes;
-  Lanes::store(outBack, upper);
+  typename Lanes::Vector largest = startFromFronts<Lanes>(left, right, out);
+  typename Lanes::Vector smallest = startFromBacks<Lanes>(leftEnd, rightEnd, outBack);
   while (leftEnd - left >= 2 * lanes && rightEnd - right >= 2 * lanes) {
     takeFromFronts<Lanes>(left, right, largest, out);
     takeFromBacks<Lanes>(leftEnd, rightEnd, smallest, outBack);
