@@ -61,45 +61,44 @@ double measureClock(int runs) {
   return additions / fastest;
 }
 
-void reportPerUnit(benchmark::State& state, double secondsPerUnit, double clockHz) {
+// Runs work each iteration and reports the time of each of the units of work an iteration does,
+// in nanoseconds and in cycles of the clock as it runs just before the case, which a busy machine
+// may slow.
+template <typename Work>
+void timePerUnit(benchmark::State& state, double units, const Work& work) {
+  const double clockHz = measureClock(3);
+  const auto start = std::chrono::steady_clock::now();
+  // The loop variable only counts the iterations.
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    work();
+  }
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  const double secondsPerUnit = taken.count() / (units * static_cast<double>(state.iterations()));
   state.counters["ns"] = secondsPerUnit * 1e9;
   state.counters["cycles"] = secondsPerUnit * clockHz;
   state.counters["ghz"] = clockHz / 1e9;
 }
 
 // Runs sort on a fresh copy of input each iteration, checks that it sorted, where it sorts, and
-// reports the time of each of the units of work an iteration does, in nanoseconds and in cycles.
+// reports the time of each of its units of work.
 void timeSorting(benchmark::State& state, const int* input, double units,
                  const std::function<void(int*)>& sort, bool sorts = true) {
-  // The clock as it runs just before this case, which a busy machine may slow.
-  const double clockHz = measureClock(3);
-  const auto start = std::chrono::steady_clock::now();
-  // The loop variable only counts the iterations.
-  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+  timePerUnit(state, units, [&] {
     std::copy(input, input + elementCount, buffer);
     sort(buffer);
     benchmark::DoNotOptimize(buffer);
     benchmark::ClobberMemory();
-  }
-  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  });
   if (sorts && !std::is_sorted(std::begin(buffer), std::end(buffer))) {
     state.SkipWithError("the result is not sorted");
   }
-  reportPerUnit(state, taken.count() / (units * static_cast<double>(state.iterations())), clockHz);
 }
 
 // Runs a chain of dependent instructions, a million units of it each iteration, and reports the
 // time of each unit.
 void timeChain(benchmark::State& state, const CarriedChain& chain) {
   constexpr long units = 1L << 20;
-  const double clockHz = measureClock(3);
-  const auto start = std::chrono::steady_clock::now();
-  // The loop variable only counts the iterations.
-  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    chain.run(units);
-  }
-  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-  reportPerUnit(state, taken.count() / (units * static_cast<double>(state.iterations())), clockHz);
+  timePerUnit(state, static_cast<double>(units), [&] { chain.run(units); });
 }
 
 // The elements of every merge that mergeSort makes on count elements.
@@ -200,13 +199,13 @@ void registerSplits() {
                 {"quickSortOf100001to99", random1to99, true},
                 {"oneSplitOf10000Random", medianFirstRandom, false},
                 {"oneSplitOf10000AlreadySplit", medianFirstSplit, false}};
-  for (const SplitForm& form : splitForms) {
-    for (const auto& input : inputs) {
+  for (const auto& input : inputs) {
+    const int* values = input.input;
+    const bool wholeSort = input.wholeSort;
+    const SplitWork work = wholeSort ? quickSortWorkOn(values) : oneSplitWorkOn(values);
+    for (const SplitForm& form : splitForms) {
       if (runsWith(form, has)) {
         const SplitRoutine step = form.split;
-        const int* values = input.input;
-        const bool wholeSort = input.wholeSort;
-        const SplitWork work = wholeSort ? quickSortWorkOn(values) : oneSplitWorkOn(values);
         benchmark::RegisterBenchmark(
             (std::string("split/") + form.name + "/" + input.name + "PerElement").c_str(),
             [step, values, wholeSort, work](benchmark::State& state) {
