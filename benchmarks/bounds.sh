@@ -94,7 +94,7 @@ inner_loop() {
       return n
     }
     # The address a branch aims at, or -1 for any other instruction; a branch that depends on no
-    # condition is not one that closes a loop, and aims at -2.
+    # condition cannot close a loop, and gives -2.
     function branchTarget(text,    words, n) {
       n = split(text, words, /[ \t,]+/)
       if (arch == "x86") {
@@ -123,7 +123,7 @@ inner_loop() {
         # The loop from target to this branch: innermost, with no call in it.
         vectors = 0; usable = 1
         for (j = i - 1; j >= 1 && addresses[j] >= target; j--) {
-          if (names[j] != names[i] || texts[j] ~ /^(call|ret|bl)/) usable = 0
+          if (names[j] != names[i] || texts[j] ~ /^(call|ret|bl|blr)([ \t]|$)/) usable = 0
           inner = branchTarget(texts[j])
           if (inner >= 0 && inner < addresses[j] && inner >= target) usable = 0
           if (texts[j] ~ /(%[xyz]mm|[ \t,{]v[0-9]+\.|[ \t,]q[0-9]+)/ || (wanted != "" && texts[j] ~ /^(cmov|csel)/)) vectors++
@@ -134,7 +134,7 @@ inner_loop() {
       print "top:"
       for (j = first; j <= best; j++) {
         text = texts[j]
-        if (branchTarget(text) >= 0) sub(/[0-9a-f]+$/, "top", text)
+        if (branchTarget(text) != -1) sub(/[0-9a-f]+$/, "top", text)
         print "\t" text
       }
     }'

@@ -1,6 +1,6 @@
 // Each chain is written out in assembly, in a function of its own, so that its instructions are
-// exactly those named and each depends on the one before; the loop's own counting runs beside
-// the chain.
+// exactly those named and each depends on the one before it in its chain; the loop's own counting
+// runs beside the chains.
 #include "carried_chains.h"
 
 #if defined(__x86_64__)
