@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bubble_up_forms.h"
+#include "run_registered.h"
 #include "sorts_with_form.h"
 
 namespace {
@@ -56,11 +57,5 @@ int main(int argc, char** argv) {
           ->Unit(benchmark::kMillisecond);
     }
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runRegisteredBenchmarks(argc, argv);
 }

@@ -24,6 +24,7 @@
 #include "bubble_up_forms.h"
 #include "carried_chains.h"
 #include "merge_forms.h"
+#include "run_registered.h"
 #include "sorts_with_form.h"
 #include "split_forms.h"
 #include "textbook_split.h"
@@ -275,11 +276,5 @@ int main(int argc, char** argv) {
   registerChains();
   benchmark::RegisterBenchmark("copyInputOnly/perElement", copyInputOnly)
       ->Unit(benchmark::kMicrosecond);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runRegisteredBenchmarks(argc, argv);
 }
