@@ -3,6 +3,8 @@
 // runs beside the chains.
 #include "carried_chains.h"
 
+#include "processor_features.h"
+
 #if defined(__x86_64__)
 
 namespace {
@@ -115,8 +117,7 @@ namespace {
 }  // namespace
 
 std::vector<CarriedChain> carriedChains() {
-  __builtin_cpu_init();
-  const bool avx2 = static_cast<bool>(__builtin_cpu_supports("avx2"));
+  const bool avx2 = (featuresHere() & Feature::avx2) != 0;
   return {
       {"CompareAndMove", "perPair", compareAndMoveChain, true},
       {"ConditionalMovesSideBySide", "perMove", conditionalMovesSideBySide, true},

@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
   if (std::strcmp(form, "none") == 0) {
     return 0;
   }
-  const BubbleUpPass pass = formNamed(bubbleUpForms, &BubbleUpForm::pass, form);
-  const MergeRoutine mergeForm = formNamed(mergeForms, &MergeForm::merge, form);
-  const SplitRoutine splitForm = formNamed(splitForms, &SplitForm::split, form);
+  const BubbleUpPass pass = formNamed(bubbleUpForms, form);
+  const MergeRoutine mergeForm = formNamed(mergeForms, form);
+  const SplitRoutine splitForm = formNamed(splitForms, form);
   if (std::strcmp(routine, "bubbleUp") == 0 && pass != nullptr) {
     bubbleSortWith(pass, values.data(), last);
   } else if (std::strcmp(routine, "merge") == 0 && mergeForm != nullptr) {

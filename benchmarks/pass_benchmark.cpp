@@ -47,11 +47,11 @@ int main(int argc, char** argv) {
   std::mt19937 generator(1);
   std::uniform_int_distribution<int> anyInt(INT_MIN, INT_MAX);
   std::generate(std::begin(unsorted), std::end(unsorted), [&] { return anyInt(generator); });
-  const unsigned has = passFeaturesHere();
-  for (const BubbleUpForm& form : bubbleUpForms) {
+  const unsigned has = featuresHere();
+  for (const Form<BubbleUpPass>& form : bubbleUpForms) {
     if (runsWith(form, has)) {
       benchmark::RegisterBenchmark((std::string("bubbleUp") + form.name).c_str(), passEveryPosition,
-                                   form.pass)
+                                   form.routine)
           ->DenseRange(0, largestOffset)
           ->ArgName("offset")
           ->Unit(benchmark::kMillisecond);

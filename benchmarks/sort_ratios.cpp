@@ -73,18 +73,17 @@ std::vector<Pairing> pairings() {
 
 // Each form of a step's table that this processor runs, in the sort that takes the step, paired
 // with the same sort with the table's last form, the plain one.
-template <typename Routine, typename Form, std::size_t count, typename SortWith>
-void addFormPairings(std::vector<Pairing>& all, const char* sortName, const Form (&table)[count],
-                     Routine Form::*routine, unsigned featuresHere, SortWith sortWith,
-                     int roundsDivisor) {
-  const Form& plain = table[count - 1];
-  const auto withForm = [&](const Form& form) {
-    const Routine step = form.*routine;
+template <typename Routine, std::size_t count, typename SortWith>
+void addFormPairings(std::vector<Pairing>& all, const char* sortName,
+                     const Form<Routine> (&table)[count], SortWith sortWith, int roundsDivisor) {
+  const Form<Routine>& plain = table[count - 1];
+  const auto withForm = [&](const Form<Routine>& form) {
+    const Routine step = form.routine;
     return NamedSort{std::string("`") + sortName + "` with " + form.name,
                      [sortWith, step](int* array, int length) { sortWith(step, array, length); }};
   };
-  for (const Form& form : table) {
-    if (&form != &plain && runsWith(form, featuresHere)) {
+  for (const Form<Routine>& form : table) {
+    if (&form != &plain && runsWith(form, featuresHere())) {
       all.push_back({withForm(form), withForm(plain), roundsDivisor});
     }
   }
@@ -93,15 +92,15 @@ void addFormPairings(std::vector<Pairing>& all, const char* sortName, const Form
 std::vector<Pairing> formPairings() {
   std::vector<Pairing> all;
   addFormPairings(
-      all, "bubbleSort", bubbleUpForms, &BubbleUpForm::pass, passFeaturesHere(),
+      all, "bubbleSort", bubbleUpForms,
       [](BubbleUpPass step, int* array, int length) { bubbleSortWith(step, array, length - 1); },
       4);
   addFormPairings(
-      all, "mergeSort", mergeForms, &MergeForm::merge, mergeFeaturesHere(),
+      all, "mergeSort", mergeForms,
       [](MergeRoutine step, int* array, int length) { mergeSortWith(step, array, 0, length - 1); },
       1);
   addFormPairings(
-      all, "quickSort", splitForms, &SplitForm::split, splitFeaturesHere(),
+      all, "quickSort", splitForms,
       [](SplitRoutine step, int* array, int length) { quickSortWith(step, array, 0, length - 1); },
       1);
   return all;

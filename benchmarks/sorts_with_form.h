@@ -36,11 +36,11 @@ inline void quickSortWith(SplitRoutine splitForm, int* array, int low, int high)
 }
 
 // The routine of the form of that name in a step's table, or null where there is none.
-template <typename Routine, typename Form, std::size_t count>
-Routine formNamed(const Form (&table)[count], Routine Form::*routine, const char* name) {
-  for (const Form& form : table) {
+template <typename Routine, std::size_t count>
+Routine formNamed(const Form<Routine> (&table)[count], const char* name) {
+  for (const Form<Routine>& form : table) {
     if (std::strcmp(form.name, name) == 0) {
-      return form.*routine;
+      return form.routine;
     }
   }
   return nullptr;

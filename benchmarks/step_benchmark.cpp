@@ -146,10 +146,10 @@ SplitWork oneSplitWorkOn(const int* input) {
 
 void registerPasses() {
   constexpr double per16 = elementCount * (elementCount - 1.0) / 2 / 16;
-  const unsigned has = passFeaturesHere();
-  for (const BubbleUpForm& form : bubbleUpForms) {
+  const unsigned has = featuresHere();
+  for (const Form<BubbleUpPass>& form : bubbleUpForms) {
     if (runsWith(form, has)) {
-      const BubbleUpPass pass = form.pass;
+      const BubbleUpPass pass = form.routine;
       benchmark::RegisterBenchmark(
           (std::string("bubbleUp/") + form.name + "/per16Positions").c_str(),
           [pass](benchmark::State& state) {
@@ -163,10 +163,10 @@ void registerPasses() {
 
 void registerMerges() {
   const double sortElements = elementsMerged(0, elementCount - 1);
-  const unsigned has = mergeFeaturesHere();
-  for (const MergeForm& form : mergeForms) {
+  const unsigned has = featuresHere();
+  for (const Form<MergeRoutine>& form : mergeForms) {
     if (runsWith(form, has)) {
-      const MergeRoutine step = form.merge;
+      const MergeRoutine step = form.routine;
       benchmark::RegisterBenchmark(
           (std::string("merge/") + form.name + "/mergeSortOf10000PerElement").c_str(),
           [step, sortElements](benchmark::State& state) {
@@ -191,7 +191,7 @@ void registerMerges() {
 // comparisons with about a quarter of a swap per element and with none, so the difference
 // between the two is the cost of the swaps.
 void registerSplits() {
-  const unsigned has = splitFeaturesHere();
+  const unsigned has = featuresHere();
   const struct {
     const char* name;
     const int* input;
@@ -204,9 +204,9 @@ void registerSplits() {
     const int* values = input.input;
     const bool wholeSort = input.wholeSort;
     const SplitWork work = wholeSort ? quickSortWorkOn(values) : oneSplitWorkOn(values);
-    for (const SplitForm& form : splitForms) {
+    for (const Form<SplitRoutine>& form : splitForms) {
       if (runsWith(form, has)) {
-        const SplitRoutine step = form.split;
+        const SplitRoutine step = form.routine;
         benchmark::RegisterBenchmark(
             (std::string("split/") + form.name + "/" + input.name + "PerElement").c_str(),
             [step, values, wholeSort, work](benchmark::State& state) {

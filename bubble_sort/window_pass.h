@@ -7,11 +7,11 @@
 //   shiftInFromAbove<n>(below, above): lane i of below, n lanes on, reaching into above where
 //     i + n lies past the last lane (lane i: below[i + n], or above[i + n - count]).
 //
-// Each form's file includes this inside its own anonymous namespace, in a namespace named after
-// its target, and inside its target region where it has one, after the standard headers used here
-// (<climits>, <cstddef>) and bubble_up_forms.h: so each form compiles its own copy for its own
-// instruction set, with internal linkage. The namespace declares insideTargetNamespace, without
-// which this does not compile.
+// Each form's file includes this inside an anonymous namespace, after bubble_up_forms.h and its
+// target's header (forms/<target>.h, which brings the standard headers used here and opens the
+// target's region where it has one): so each form compiles its own copy for its own instruction
+// set, with internal linkage. The namespace declares insideTargetNamespace, without which this does
+// not compile.
 static_assert(insideTargetNamespace, "window_pass.h is included inside a target's namespace");
 
 // How many windows a block keeps for the block below: those of 2, 4, .. count / 2 lanes.

@@ -1,15 +1,18 @@
 #pragma once
 
-// The forms of merge. A merge of two sorted runs of ints has only one possible result, so every
-// form leaves the array mergeScalar's steps leave; the vector forms only take many steps at once.
-// merge calls the form that preferredMerge chooses for this processor, chosen once per process.
+// The forms of merge and their table. A merge of two sorted runs of ints has only one possible
+// result, so every form leaves the array mergeScalar's steps leave; the vector forms only take many
+// steps at once. merge calls the form that the table prefers on this processor, chosen once per
+// process.
 #include <cstddef>
 
+#include "form_table.h"
 #include "merge_sort.h"
+#include "processor_features.h"
 
 using MergeRoutine = void (*)(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh);
 
-// The portable form, one step at a time.
+// The portable form, one step at a time (merge_scalar.cpp).
 void mergeScalar(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh);
 
 #if defined(__x86_64__)
@@ -23,45 +26,19 @@ void mergeNeon(int* array, int leftLow, int leftHigh, int rightLow, int rightHig
 void mergeWasmSimd(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh);
 #endif
 
-// The processor features that decide the form, each a bit of a set of them.
-struct MergeFeature {
-  static constexpr unsigned avx2 = 1U << 0U;
-};
-
-// A form of merge: a processor runs it where it has every feature in `needs`.
-struct MergeForm {
-  const char* name;
-  MergeRoutine merge;
-  unsigned needs;
-};
-
 // Every form built for this target, the one to prefer first; the last needs nothing.
-inline constexpr MergeForm mergeForms[] = {
+inline constexpr Form<MergeRoutine> mergeForms[] = {
 #if defined(__x86_64__)
-    {"Avx2", mergeAvx2, MergeFeature::avx2},
+    {"Avx2", mergeAvx2, TargetNeeds::avx2, 0},
 #elif defined(__aarch64__)
-    {"Neon", mergeNeon, 0},
+    {"Neon", mergeNeon, 0, 0},
 #elif defined(__wasm_simd128__)
     // Chosen when the module is built, not at run time: one built with -msimd128 has SIMD
     // wherever it loads at all.
-    {"WasmSimd", mergeWasmSimd, 0},
+    {"WasmSimd", mergeWasmSimd, 0, 0},
 #endif
-    {"Scalar", mergeScalar, 0},
+    {"Scalar", mergeScalar, 0, 0},
 };
-
-// Whether a processor with the features `has` runs the form.
-constexpr bool runsWith(const MergeForm& form, unsigned has) {
-  return (form.needs & ~has) == 0;
-}
-
-// The form merge takes on a processor with the features `has`: the first that it runs.
-const MergeForm& preferredMerge(unsigned has);
-
-// The features of this processor, as the compiler's run-time support reads them.
-unsigned mergeFeaturesHere();
-
-// The form merge calls on this processor.
-MergeRoutine chosenMerge();
 
 // merge, with `form` for the runs that it does not merge itself: merge is mergeWith the chosen
 // form.
@@ -82,14 +59,14 @@ inline bool fitsScratch(int leftLow, int rightHigh) {
 // Takes the textbook steps of a merge from the position they have reached, putting out from
 // `out` on what is left of the runs, left .. leftEnd - 1 and right .. rightEnd - 1. The left run
 // lies before the right run in the array (it may read two elements past its end, which lie
-// before the right run's end); every form ends with it.
+// before the right run's end); every form ends with it (merge_scalar.cpp).
 void mergeRestInto(int* out, const int* left, const int* leftEnd, const int* right,
                    const int* rightEnd);
 
 // How many of the first `taken` elements that the textbook steps take from the runs
 // left[0..leftCount-1] and right[0..rightCount-1] come from the left run: the least count such
 // that the left element after them is not less than the right element before the rest. The
-// vector forms go on from there by the textbook steps.
+// vector forms go on from there by the textbook steps (merge_scalar.cpp).
 std::ptrdiff_t leftTaken(const int* left, std::ptrdiff_t leftCount, const int* right,
                          std::ptrdiff_t rightCount, std::ptrdiff_t taken);
 

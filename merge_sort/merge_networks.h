@@ -13,11 +13,11 @@
 //   and, where count is 8 or more, mergeInOneVector(left, leftCount, right, rightCount, out): the
 //     register merge below of a width of count / 2.
 //
-// Each target's file includes this inside its own anonymous namespace, in a namespace named after
-// the target, and inside its target region, after the standard headers used here (<cassert>,
-// <climits>, <cstddef>) and merge_forms.h: so each target compiles its own copy for its own
-// instruction set, with internal linkage. The namespace declares insideTargetNamespace, without
-// which this does not compile.
+// Each target's file includes this inside an anonymous namespace, after merge_forms.h and its
+// target's header (forms/<target>.h, which brings the standard headers used here and opens the
+// target's region where it has one): so each target compiles its own copy for its own instruction
+// set, with internal linkage. The namespace declares insideTargetNamespace, without which this does
+// not compile.
 static_assert(insideTargetNamespace, "merge_networks.h is included inside a target's namespace");
 
 // Merges two ascending vectors: lower receives the count smallest of the two, upper the count

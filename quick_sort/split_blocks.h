@@ -1,48 +1,60 @@
-// split by blocks of 64 elements, written once for every vector form of split, which
-// instantiates splitByBlocks with a Compare that has
-//   static std::uint64_t greaterBits(const int* elements, std::ptrdiff_t count, int pivot);
-// which sets bit i when elements[i] > pivot, for 0 < count <= 64, reading nothing past count and
-// nothing before elements + count - 8. FourLaneCompare below is such a Compare for the forms whose
-// vectors hold four ints.
+// split by blocks of 64 elements, written once for every vector form of split over the lane
+// operations of a struct Lanes:
+//   using Vector: a vector of `count` ints (4 or 8); broadcast(value): value in every lane;
+//   greaterBitsOf(elements, pivots): bit i set when elements[i] > pivot, for the count elements
+//     from elements on, where pivots holds the pivot in every lane;
+//   and, where it pays, greaterBitsOfFour(elements, pivots): the same for 4 * count elements.
 //
-// Each form's file includes this inside its own anonymous namespace, in a namespace named after
-// its target, and inside its target region where it has one, after the standard headers used here
-// (<algorithm>, <bit>, <cassert>, <cstddef>, <cstdint>, <utility>): so each form compiles its own
-// copy for its own instruction set, with internal linkage. The namespace declares
-// insideTargetNamespace, without which this does not compile.
+// Each form's file includes this inside an anonymous namespace, after split_forms.h and its
+// target's header (forms/<target>.h, which brings the standard headers used here and opens the
+// target's region where it has one): so each form compiles its own copy for its own instruction
+// set, with internal linkage. The namespace declares insideTargetNamespace, without which this does
+// not compile.
 static_assert(insideTargetNamespace, "split_blocks.h is included inside a target's namespace");
 
 constexpr std::ptrdiff_t blockSize = 64;
 
-// The Compare of the forms whose vectors hold four ints, over the lane operations of a struct
-// Lanes:
-//   using Pivots: the pivot in every lane; broadcast(pivot) makes it;
-//   greaterOfFour(elements, pivots), greaterOfSixteen(elements, pivots): bit i set when
-//     elements[i] > pivot, for the first four or sixteen elements.
-// Sixteen at a time while they remain, then four. Where fewer than four are left, the last four
-// that end at count - 1 are compared instead, and only their new bits kept: the caller's range
-// holds at least eight elements up to there.
+// The bits of four vectors of elements from elements on: the lanes' own where they have them,
+// else the four vectors' bits side by side.
 template <typename Lanes>
-struct FourLaneCompare {
-  static std::uint64_t greaterBits(const int* elements, std::ptrdiff_t count, int pivot) {
-    const typename Lanes::Pivots pivots = Lanes::broadcast(pivot);
-    std::uint64_t bits = 0;
-    std::ptrdiff_t first = 0;
-    // Unrolled for a whole block at every optimisation level: at -O2, GCC would keep the loop.
-#pragma GCC unroll 4
-    for (; count - first >= 16; first += 16) {
-      bits |= Lanes::greaterOfSixteen(elements + first, pivots) << first;
-    }
-    for (; count - first >= 4; first += 4) {
-      bits |= Lanes::greaterOfFour(elements + first, pivots) << first;
-    }
-    if (first < count) {
-      const std::uint64_t lastFour = Lanes::greaterOfFour(elements + count - 4, pivots);
-      bits |= count >= 4 ? lastFour << (count - 4) : lastFour >> (4 - count);
-    }
-    return bits;
+[[gnu::always_inline]] inline std::uint64_t greaterBitsOfFour(const int* elements,
+                                                              typename Lanes::Vector pivots) {
+  if constexpr (requires { Lanes::greaterBitsOfFour(elements, pivots); }) {
+    return Lanes::greaterBitsOfFour(elements, pivots);
+  } else {
+    constexpr int lanes = Lanes::count;
+    return Lanes::greaterBitsOf(elements, pivots) |
+           Lanes::greaterBitsOf(elements + lanes, pivots) << lanes |
+           Lanes::greaterBitsOf(elements + 2 * lanes, pivots) << (2 * lanes) |
+           Lanes::greaterBitsOf(elements + 3 * lanes, pivots) << (3 * lanes);
   }
-};
+}
+
+// Bit i set when elements[i] > pivot, for 0 < count <= 64, reading nothing past count and nothing
+// before elements + count - 8: four vectors at a time while they remain, then one. Where fewer
+// than a vector's count are left, the last vector that ends at count - 1 is compared instead, and
+// only its new bits kept: the caller's range holds at least eight elements up to there.
+template <typename Lanes>
+std::uint64_t greaterBits(const int* elements, std::ptrdiff_t count, int pivot) {
+  constexpr std::ptrdiff_t lanes = Lanes::count;
+  static_assert(lanes <= 8, "the compares read at most eight elements back from a block's end");
+  const typename Lanes::Vector pivots = Lanes::broadcast(pivot);
+  std::uint64_t bits = 0;
+  std::ptrdiff_t first = 0;
+  // Unrolled for a whole block at every optimisation level: at -O2, GCC would keep the loop.
+#pragma GCC unroll 4
+  for (; count - first >= 4 * lanes; first += 4 * lanes) {
+    bits |= greaterBitsOfFour<Lanes>(elements + first, pivots) << first;
+  }
+  for (; count - first >= lanes; first += lanes) {
+    bits |= Lanes::greaterBitsOf(elements + first, pivots) << first;
+  }
+  if (first < count) {
+    const std::uint64_t last = Lanes::greaterBitsOf(elements + count - lanes, pivots);
+    bits |= count >= lanes ? last << (count - lanes) : last >> (lanes - count);
+  }
+  return bits;
+}
 // Shorter ranges are compared one element at a time, so every range that the vector compares see
 // holds at least eight elements.
 constexpr int smallestRange = 8;
@@ -85,7 +97,7 @@ inline void swapPairs(int* array, std::ptrdiff_t leftFirst, std::uint64_t& left,
 // is from - 1 plus their count in from..to, and the swaps still to come pair the elements greater
 // than the pivot in from..last, from the left, with those at most the pivot in last+1..to, from
 // the right, as the scans meet them; there are as many of one as of the other.
-template <typename Compare>
+template <typename Lanes>
 [[gnu::always_inline]] inline int finishSplit(int* array, int low, std::ptrdiff_t from,
                                               std::ptrdiff_t to, int pivot) {
   // The compares read the eight elements that end at `to` where fewer are left: they lie in
@@ -93,12 +105,12 @@ template <typename Compare>
   assert(to - 7 >= low);
   const std::ptrdiff_t count = to - from + 1;
   if (count <= blockSize) {
-    const std::uint64_t greater = count > 0 ? Compare::greaterBits(array + from, count, pivot) : 0;
+    const std::uint64_t greater = count > 0 ? greaterBits<Lanes>(array + from, count, pivot) : 0;
     return finishWithin64(array, low, from, count, greater);
   }
   const std::ptrdiff_t upperCount = count - blockSize;
-  const std::uint64_t lower = Compare::greaterBits(array + from, blockSize, pivot);
-  const std::uint64_t upper = Compare::greaterBits(array + from + blockSize, upperCount, pivot);
+  const std::uint64_t lower = greaterBits<Lanes>(array + from, blockSize, pivot);
+  const std::uint64_t upper = greaterBits<Lanes>(array + from + blockSize, upperCount, pivot);
   const std::ptrdiff_t atMost = count - std::popcount(lower) - std::popcount(upper);
   // Where atMost <= 64, the leaving elements are all in the lower block, and come in from the
   // upper block first, then from the lower; otherwise they all come in from the upper block,
@@ -144,7 +156,7 @@ inline int splitShortRange(int* array, int low, int high) {
 // a block only when all its marks are paired, pairs the same k-th with k-th. While the two blocks
 // do not overlap, every left mark lies left of every right mark, so each pair is a textbook swap.
 // When no further block fits between them, finishSplit takes what is left.
-template <typename Compare>
+template <typename Lanes>
 int splitByBlocks(int* array, int low, int high) {
   if (high - low < smallestRange - 1) {
     return splitShortRange(array, low, high);
@@ -153,10 +165,10 @@ int splitByBlocks(int* array, int low, int high) {
   std::ptrdiff_t leftBlock = low + 1;                  // the first position of the left block
   std::ptrdiff_t rightBlock = high - (blockSize - 1);  // the first position of the right block
   if (rightBlock - leftBlock < blockSize) {
-    return finishSplit<Compare>(array, low, leftBlock, high, pivot);
+    return finishSplit<Lanes>(array, low, leftBlock, high, pivot);
   }
-  std::uint64_t leftMarks = Compare::greaterBits(array + leftBlock, blockSize, pivot);
-  std::uint64_t rightMarks = ~Compare::greaterBits(array + rightBlock, blockSize, pivot);
+  std::uint64_t leftMarks = greaterBits<Lanes>(array + leftBlock, blockSize, pivot);
+  std::uint64_t rightMarks = ~greaterBits<Lanes>(array + rightBlock, blockSize, pivot);
   while (true) {
     swapPairs(array, leftBlock, leftMarks, rightBlock, rightMarks,
               std::min(std::popcount(leftMarks), std::popcount(rightMarks)));
@@ -165,17 +177,17 @@ int splitByBlocks(int* array, int low, int high) {
         break;
       }
       leftBlock += blockSize;
-      leftMarks = Compare::greaterBits(array + leftBlock, blockSize, pivot);
+      leftMarks = greaterBits<Lanes>(array + leftBlock, blockSize, pivot);
     }
     if (rightMarks == 0) {
       if (rightBlock - leftBlock < 2 * blockSize) {
         break;
       }
       rightBlock -= blockSize;
-      rightMarks = ~Compare::greaterBits(array + rightBlock, blockSize, pivot);
+      rightMarks = ~greaterBits<Lanes>(array + rightBlock, blockSize, pivot);
     }
   }
   const std::ptrdiff_t from = leftMarks == 0 ? leftBlock + blockSize : leftBlock;
   const std::ptrdiff_t to = rightMarks == 0 ? rightBlock - 1 : rightBlock + (blockSize - 1);
-  return finishSplit<Compare>(array, low, from, to, pivot);
+  return finishSplit<Lanes>(array, low, from, to, pivot);
 }

@@ -1,100 +1,97 @@
 // Which form of each step the library takes on which processor. The choosers are given every set
-// of features that tells their forms apart; the live choice is checked against this processor's
-// features as cpuid reports them, read apart from the compiler's run-time support that the
-// library asks.
+// of features that tells their forms apart; the library's own reading of this processor's
+// features is checked against the compiler's run-time support, and the live choice against it.
 #include <gtest/gtest.h>
 
 #include "bubble_up_forms.h"
-#include "cpuid_features.h"
+#include "form_table.h"
 #include "merge_forms.h"
+#include "processor_features.h"
 #include "split_forms.h"
 
 namespace {
 
-// A processor with the features `has`, on which the chooser should take the form `expected`.
+#if defined(__x86_64__)
+// A processor with the features `has`, and the form each step's chooser should take on it.
 struct Choice {
   const char* processor;
   unsigned has;
-  const char* expected;
+  const char* bubbleUp;
+  const char* merge;
+  const char* split;
 };
 
-#if defined(__x86_64__)
-constexpr unsigned avx512Processor = PassFeature::avx2 | PassFeature::avx512f;
+void expectChoice(const Choice& choice) {
+  EXPECT_STREQ(preferredForm(bubbleUpForms, choice.has).name, choice.bubbleUp) << choice.processor;
+  EXPECT_STREQ(preferredForm(mergeForms, choice.has).name, choice.merge) << choice.processor;
+  EXPECT_STREQ(preferredForm(splitForms, choice.has).name, choice.split) << choice.processor;
+}
 
-TEST(FormChoice, BubbleUpTakesAvx512OnlyWhereItPays) {
+TEST(FormChoice, EachStepTakesTheFormsThatRunAndPayThere) {
   const Choice choices[] = {
-      {"SSE2 alone", 0, "Scalar"},
-      {"AVX2", PassFeature::avx2, "Avx2"},
-      {"AVX-512 without VBMI2", avx512Processor, "Avx2"},
-      {"AVX-512 with VBMI2", avx512Processor | PassFeature::avx512vbmi2, "Avx512"},
+      {"SSE2 alone", 0, "Scalar", "Scalar", "Sse2"},
+      {"AVX2 with its bit-manipulation sets", TargetNeeds::avx2, "Avx2", "Avx2", "Avx2"},
+      {"AVX-512 without VBMI2", TargetNeeds::avx512, "Avx2", "Avx2", "Avx2"},
+      {"AVX-512 with VBMI2", TargetNeeds::avx512 | Feature::avx512vbmi2, "Avx512", "Avx2", "Avx2"},
   };
   for (const Choice& choice : choices) {
-    EXPECT_STREQ(preferredBubbleUp(choice.has).name, choice.expected) << choice.processor;
+    expectChoice(choice);
   }
 }
 
-TEST(FormChoice, MergeTakesAvx2WhereThereIsAvx2) {
-  const Choice choices[] = {
-      {"SSE2 alone", 0, "Scalar"},
-      {"AVX2", MergeFeature::avx2, "Avx2"},
-  };
-  for (const Choice& choice : choices) {
-    EXPECT_STREQ(preferredMerge(choice.has).name, choice.expected) << choice.processor;
+// A virtual machine may report AVX2 without one of the sets that code compiled for AVX2 uses,
+// POPCNT among them: no AVX2 or AVX-512 form may run there, where it would stop on an illegal
+// instruction.
+TEST(FormChoice, NoVectorFormRunsWithoutEverySetOfItsTarget) {
+  for (unsigned missing = 1; missing != 0; missing <<= 1U) {
+    if ((TargetNeeds::avx512 & missing) == 0) {
+      continue;
+    }
+    const unsigned has = (TargetNeeds::avx512 | Feature::avx512vbmi2) & ~missing;
+    const bool avx2Runs = (TargetNeeds::avx2 & missing) == 0;
+    expectChoice({"AVX-512 with VBMI2 less one set", has, avx2Runs ? "Avx2" : "Scalar",
+                  avx2Runs ? "Avx2" : "Scalar", avx2Runs ? "Avx2" : "Sse2"});
   }
 }
 
-TEST(FormChoice, SplitTakesAvx2OnlyWithBmi1AndBmi2) {
-  constexpr unsigned bmi = SplitFeature::bmi1 | SplitFeature::bmi2;
-  const Choice choices[] = {
-      {"SSE2 alone", 0, "Sse2"},
-      {"BMI1 and BMI2 without AVX2", bmi, "Sse2"},
-      {"AVX2 without BMI2", SplitFeature::avx2 | SplitFeature::bmi1, "Sse2"},
-      {"AVX2 with BMI1 and BMI2", SplitFeature::avx2 | bmi, "Avx2"},
-  };
-  for (const Choice& choice : choices) {
-    EXPECT_STREQ(preferredSplit(choice.has).name, choice.expected) << choice.processor;
-  }
+// This processor's features as the compiler's run-time support reads them. clang before 19 has no
+// name for LZCNT there, so the library's own reading stands in for that one bit.
+unsigned featuresAsTheCompilerReadsThem() {
+  __builtin_cpu_init();
+  const auto bitIf = [](int supported, unsigned feature) { return supported != 0 ? feature : 0U; };
+  unsigned has = bitIf(__builtin_cpu_supports("popcnt"), Feature::popcnt) |
+                 bitIf(__builtin_cpu_supports("bmi"), Feature::bmi1) |
+                 bitIf(__builtin_cpu_supports("bmi2"), Feature::bmi2) |
+                 bitIf(__builtin_cpu_supports("avx2"), Feature::avx2) |
+                 bitIf(__builtin_cpu_supports("avx512f"), Feature::avx512f) |
+                 bitIf(__builtin_cpu_supports("avx512vbmi2"), Feature::avx512vbmi2);
+#if defined(__clang__) && __clang_major__ < 19
+  has |= featuresHere() & Feature::lzcnt;
+#else
+  has |= bitIf(__builtin_cpu_supports("lzcnt"), Feature::lzcnt);
+#endif
+  return has;
 }
 
-// This processor's features as each step's chooser knows them, from cpuid.
-unsigned passFeaturesOf(const CpuidFeatures& has) {
-  return (has.avx2 ? PassFeature::avx2 : 0) | (has.avx512f ? PassFeature::avx512f : 0) |
-         (has.avx512vbmi2 ? PassFeature::avx512vbmi2 : 0);
-}
-
-unsigned mergeFeaturesOf(const CpuidFeatures& has) {
-  return has.avx2 ? MergeFeature::avx2 : 0;
-}
-
-unsigned splitFeaturesOf(const CpuidFeatures& has) {
-  return (has.avx2 ? SplitFeature::avx2 : 0) | (has.bmi1 ? SplitFeature::bmi1 : 0) |
-         (has.bmi2 ? SplitFeature::bmi2 : 0);
-}
-
-TEST(FormChoice, TheLibraryReadsThisProcessorsFeaturesAsCpuidReportsThem) {
-  const CpuidFeatures has = cpuidFeatures();
-  EXPECT_EQ(passFeaturesHere(), passFeaturesOf(has));
-  EXPECT_EQ(mergeFeaturesHere(), mergeFeaturesOf(has));
-  EXPECT_EQ(splitFeaturesHere(), splitFeaturesOf(has));
+TEST(FormChoice, TheLibraryReadsThisProcessorsFeaturesAsTheCompilerDoes) {
+  EXPECT_EQ(featuresHere(), featuresAsTheCompilerReadsThem());
 }
 
 // Every form leaves the same array, so only this tells whether each routine calls the form it
 // should on this processor.
 TEST(FormChoice, EachRoutineCallsTheFormChosenForThisProcessor) {
-  const CpuidFeatures has = cpuidFeatures();
-  EXPECT_EQ(chosenBubbleUp(), preferredBubbleUp(passFeaturesOf(has)).pass);
-  EXPECT_EQ(chosenMerge(), preferredMerge(mergeFeaturesOf(has)).merge);
-  EXPECT_EQ(chosenSplit(), preferredSplit(splitFeaturesOf(has)).split);
+  const unsigned has = featuresAsTheCompilerReadsThem();
+  EXPECT_EQ(ChosenForm<bubbleUpForms>::routine(), preferredForm(bubbleUpForms, has).routine);
+  EXPECT_EQ(ChosenForm<mergeForms>::routine(), preferredForm(mergeForms, has).routine);
+  EXPECT_EQ(ChosenForm<splitForms>::routine(), preferredForm(splitForms, has).routine);
 }
 #else
 // No feature of the processor decides the form here: each step takes its one form for the target.
 TEST(FormChoice, EachRoutineCallsTheOneFormOfTheTarget) {
-  EXPECT_EQ(passFeaturesHere(), 0U);
-  EXPECT_EQ(mergeFeaturesHere(), 0U);
-  EXPECT_EQ(splitFeaturesHere(), 0U);
-  EXPECT_EQ(chosenBubbleUp(), bubbleUpForms[0].pass);
-  EXPECT_EQ(chosenMerge(), mergeForms[0].merge);
-  EXPECT_EQ(chosenSplit(), splitForms[0].split);
+  EXPECT_EQ(featuresHere(), 0U);
+  EXPECT_EQ(ChosenForm<bubbleUpForms>::routine(), bubbleUpForms[0].routine);
+  EXPECT_EQ(ChosenForm<mergeForms>::routine(), mergeForms[0].routine);
+  EXPECT_EQ(ChosenForm<splitForms>::routine(), splitForms[0].routine);
 }
 #endif
 
@@ -103,9 +100,9 @@ TEST(FormChoice, EachRoutineCallsTheOneFormOfTheTarget) {
 // portable forms: the build says which it is, apart from the compiler's own macro.
 TEST(FormChoice, AWebAssemblyModuleTakesTheFormsItWasBuiltFor) {
   const char* const expected = WASM_SIMD_BUILD ? "WasmSimd" : "Scalar";
-  EXPECT_STREQ(preferredBubbleUp(0).name, expected);
-  EXPECT_STREQ(preferredMerge(0).name, expected);
-  EXPECT_STREQ(preferredSplit(0).name, expected);
+  EXPECT_STREQ(preferredForm(bubbleUpForms, 0).name, expected);
+  EXPECT_STREQ(preferredForm(mergeForms, 0).name, expected);
+  EXPECT_STREQ(preferredForm(splitForms, 0).name, expected);
 }
 #endif
 

@@ -9,8 +9,10 @@
 
 #include "bubble_sort.h"
 #include "bubble_up_forms.h"
+#include "form_table.h"
 #include "merge_forms.h"
 #include "merge_sort.h"
+#include "processor_features.h"
 #include "quick_sort.h"
 #include "split_forms.h"
 
@@ -21,24 +23,23 @@ struct TestedForm {
   bool runsHere;
 };
 
-template <typename Routine, typename Form, std::size_t count>
-std::vector<TestedForm<Routine>> testedForms(Routine chosen, const Form (&table)[count],
-                                             Routine Form::*routine, unsigned featuresHere) {
+template <typename Routine, std::size_t count>
+std::vector<TestedForm<Routine>> testedForms(Routine chosen, const Form<Routine> (&table)[count]) {
   std::vector<TestedForm<Routine>> forms = {{"Chosen", chosen, true}};
-  for (const Form& form : table) {
-    forms.push_back({form.name, form.*routine, runsWith(form, featuresHere)});
+  for (const Form<Routine>& form : table) {
+    forms.push_back({form.name, form.routine, runsWith(form, featuresHere())});
   }
   return forms;
 }
 
 inline std::vector<TestedForm<BubbleUpPass>> bubbleUpFormsUnderTest() {
-  return testedForms(bubbleUp, bubbleUpForms, &BubbleUpForm::pass, passFeaturesHere());
+  return testedForms(bubbleUp, bubbleUpForms);
 }
 
 inline std::vector<TestedForm<MergeRoutine>> mergeFormsUnderTest() {
-  return testedForms(merge, mergeForms, &MergeForm::merge, mergeFeaturesHere());
+  return testedForms(merge, mergeForms);
 }
 
 inline std::vector<TestedForm<SplitRoutine>> splitFormsUnderTest() {
-  return testedForms(split, splitForms, &SplitForm::split, splitFeaturesHere());
+  return testedForms(split, splitForms);
 }

@@ -19,7 +19,7 @@
 #include "case_name.h"
 #include "forms_under_test.h"
 #include "merge_sort.h"
-#include "plain_lanes.h"
+#include "plain_lanes_forms.h"
 #include "quick_sort.h"
 #include "random_values.h"
 #include "textbook_bubble_up.h"

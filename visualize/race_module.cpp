@@ -245,11 +245,11 @@ extern "C" {
 [[clang::export_name("raceFormName")]] const char* raceFormName(int sort) {
   switch (sort) {
     case 0:
-      return preferredBubbleUp(passFeaturesHere()).name;
+      return preferredForm(bubbleUpForms, featuresHere()).name;
     case 1:
-      return preferredMerge(mergeFeaturesHere()).name;
+      return preferredForm(mergeForms, featuresHere()).name;
     case 2:
-      return preferredSplit(splitFeaturesHere()).name;
+      return preferredForm(splitForms, featuresHere()).name;
     default:
       return "";
   }

@@ -1,0 +1,29 @@
+#pragma once
+
+// The processor features that decide which form of a step runs, each a bit of a set of them; the
+// instruction sets that each vector target's code is compiled for, as such a set; and the one
+// reader of this processor's features.
+
+struct Feature {
+  static constexpr unsigned popcnt = 1U << 0U;
+  static constexpr unsigned lzcnt = 1U << 1U;
+  static constexpr unsigned bmi1 = 1U << 2U;
+  static constexpr unsigned bmi2 = 1U << 3U;
+  static constexpr unsigned avx2 = 1U << 4U;
+  static constexpr unsigned avx512f = 1U << 5U;
+  static constexpr unsigned avx512vbmi2 = 1U << 6U;
+};
+
+// What the code of each x86-64 target may use: avx2.h and avx512.h compile for exactly these
+// sets (the compilers also let the code of AVX2 use POPCNT, which is why it is named), so a form
+// built for a target needs all of its set. SSE2 needs nothing: every x86-64 processor has it.
+struct TargetNeeds {
+  static constexpr unsigned avx2 =
+      Feature::avx2 | Feature::bmi1 | Feature::bmi2 | Feature::lzcnt | Feature::popcnt;
+  static constexpr unsigned avx512 = avx2 | Feature::avx512f;
+};
+
+// This processor's features, read from the cpuid instruction, with a vector instruction set
+// counted only where the operating system also saves its registers; none on a processor other
+// than x86-64, where no feature decides the form.
+unsigned featuresHere();
