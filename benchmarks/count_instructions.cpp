@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   if (std::strcmp(routine, "bubbleUp") == 0 && pass != nullptr) {
     bubbleSortWith(pass, values.data(), last);
   } else if (std::strcmp(routine, "merge") == 0 && mergeForm != nullptr) {
-    mergeSortWith(mergeForm, values.data(), 0, last);
+    mergeSortWithForm(mergeForm, values.data(), 0, last);
   } else if (std::strcmp(routine, "split") == 0 && splitForm != nullptr) {
     quickSortWith(splitForm, values.data(), 0, last);
   } else {

@@ -97,7 +97,9 @@ std::vector<Pairing> formPairings() {
       4);
   addFormPairings(
       all, "mergeSort", mergeForms,
-      [](MergeRoutine step, int* array, int length) { mergeSortWith(step, array, 0, length - 1); },
+      [](MergeRoutine step, int* array, int length) {
+        mergeSortWithForm(step, array, 0, length - 1);
+      },
       1);
   addFormPairings(
       all, "quickSort", splitForms,

@@ -1,38 +1,26 @@
 #pragma once
 
-// The sorts' own passes and recursions, with a given form of their step instead of the one the
-// library chooses, and the lookup of a form by its name in a step's table.
+// The sorts with a given form of their step instead of the one the library chooses, and the lookup
+// of a form by its name in a step's table. bubbleSortWith and quickSortWith take the form itself as
+// their step; mergeSort's step is merge, which merges runs of three elements or fewer itself before
+// it calls a form, so mergeSortWithForm takes mergeWith with the form.
 #include <cstddef>
 #include <cstring>
 
+#include "bubble_sort.h"
 #include "bubble_up_forms.h"
+#include "form_table.h"
 #include "merge_forms.h"
+#include "merge_sort.h"
+#include "quick_sort.h"
 #include "split_forms.h"
 
-inline void bubbleSortWith(BubbleUpPass pass, int* array, int high) {
-  for (int low = 0; low < high; ++low) {
-    pass(array, low, high);
-  }
-}
-
-// mergeSort, with mergeForm where merge calls the form it chooses.
-inline void mergeSortWith(MergeRoutine mergeForm, int* array, int low, int high) {
-  if (low >= high) {
-    return;
-  }
-  const int mid = (low + high) / 2;
-  mergeSortWith(mergeForm, array, low, mid);
-  mergeSortWith(mergeForm, array, mid + 1, high);
-  mergeWith(mergeForm, array, low, mid, mid + 1, high);
-}
-
-inline void quickSortWith(SplitRoutine splitForm, int* array, int low, int high) {
-  if (low >= high) {
-    return;
-  }
-  const int pivotIndex = splitForm(array, low, high);
-  quickSortWith(splitForm, array, low, pivotIndex - 1);
-  quickSortWith(splitForm, array, pivotIndex + 1, high);
+inline void mergeSortWithForm(MergeRoutine form, int* array, int low, int high) {
+  mergeSortWith(
+      [form](int* runs, int leftLow, int leftHigh, int rightLow, int rightHigh) {
+        mergeWith(form, runs, leftLow, leftHigh, rightLow, rightHigh);
+      },
+      array, low, high);
 }
 
 // The routine of the form of that name in a step's table, or null where there is none.

@@ -103,12 +103,11 @@ void timeChain(benchmark::State& state, const CarriedChain& chain) {
 }
 
 // The elements of every merge that mergeSort makes on count elements.
-double elementsMerged(int low, int high) {
-  if (low >= high) {
-    return 0;
-  }
-  const int mid = (low + high) / 2;
-  return elementsMerged(low, mid) + elementsMerged(mid + 1, high) + (high - low + 1);
+double elementsMerged(int count) {
+  double elements = 0;
+  mergeSortWith([&](int*, int low, int, int, int high) { elements += high - low + 1; }, nullptr, 0,
+                count - 1);
+  return elements;
 }
 
 // The elements that the splits partition, and the swaps that their textbook steps make.
@@ -117,31 +116,27 @@ struct SplitWork {
   double swaps = 0;
 };
 
-// The work of every split that quickSort makes on values, which it sorts.
-void addQuickSortWork(std::vector<int>& values, int low, int high, SplitWork& work) {
-  if (low >= high) {
-    return;
-  }
-  long long swaps = 0;
-  const int pivotIndex = textbookSplit(values.data(), low, high, nullptr, &swaps);
-  work.elements += high - low + 1;
-  work.swaps += static_cast<double>(swaps);
-  addQuickSortWork(values, low, pivotIndex - 1, work);
-  addQuickSortWork(values, pivotIndex + 1, high, work);
-}
-
+// The work of every split that quickSort makes on the input, taken by the textbook split.
 SplitWork quickSortWorkOn(const int* input) {
   std::vector<int> values(input, input + elementCount);
   SplitWork work;
-  addQuickSortWork(values, 0, elementCount - 1, work);
+  quickSortWith(
+      [&](int* array, int low, int high) {
+        StepCounts counts;
+        const int pivotIndex = textbookSplit(array, low, high, &counts);
+        work.elements += high - low + 1;
+        work.swaps += static_cast<double>(counts.swaps);
+        return pivotIndex;
+      },
+      values.data(), 0, elementCount - 1);
   return work;
 }
 
 SplitWork oneSplitWorkOn(const int* input) {
   std::vector<int> values(input, input + elementCount);
-  long long swaps = 0;
-  textbookSplit(values.data(), 0, elementCount - 1, nullptr, &swaps);
-  return {elementCount, static_cast<double>(swaps)};
+  StepCounts counts;
+  textbookSplit(values.data(), 0, elementCount - 1, &counts);
+  return {elementCount, static_cast<double>(counts.swaps)};
 }
 
 void registerPasses() {
@@ -162,7 +157,7 @@ void registerPasses() {
 }
 
 void registerMerges() {
-  const double sortElements = elementsMerged(0, elementCount - 1);
+  const double sortElements = elementsMerged(elementCount);
   const unsigned has = featuresHere();
   for (const Form<MergeRoutine>& form : mergeForms) {
     if (runsWith(form, has)) {
@@ -170,8 +165,9 @@ void registerMerges() {
       benchmark::RegisterBenchmark(
           (std::string("merge/") + form.name + "/mergeSortOf10000PerElement").c_str(),
           [step, sortElements](benchmark::State& state) {
-            timeSorting(state, randomInt32, sortElements,
-                        [step](int* array) { mergeSortWith(step, array, 0, elementCount - 1); });
+            timeSorting(state, randomInt32, sortElements, [step](int* array) {
+              mergeSortWithForm(step, array, 0, elementCount - 1);
+            });
           })
           ->Unit(benchmark::kMicrosecond);
       benchmark::RegisterBenchmark(

@@ -4,10 +4,7 @@
 #include "bubble_up_forms.h"
 
 void bubbleSort(int* array, int high) {
-  // After pass k, array[0..k] holds the k + 1 smallest values in ascending order.
-  for (int pass = 0; pass < high; ++pass) {
-    bubbleUp(array, pass, high);
-  }
+  bubbleSortWith([](int* passed, int low, int last) { bubbleUp(passed, low, last); }, array, high);
 }
 
 void bubbleUp(int* array, int low, int high) {

@@ -1,23 +1,36 @@
 #pragma once
 
-// The textbook pass of bubble sort, as the algorithm describes it: from the end of the range
-// towards its front, each pair whose later element is strictly less swaps, so the smallest element
-// of array[low..high] ends at low and equal elements keep their order. Every form of bubbleUp
-// leaves exactly the array this leaves. Given counters, it adds the comparisons and the swaps it
-// makes.
+// The textbook pass of bubble sort, as the algorithm describes it, a comparison at a time: from the
+// end of the range towards its front, each pair whose later element is strictly less swaps, so the
+// smallest element of array[low..high] ends at low and equal elements keep their order. Every form
+// of bubbleUp leaves exactly the array this leaves.
 #include <utility>
 
-inline void textbookBubbleUp(int* array, int low, int high, long long* comparisons = nullptr,
-                             long long* swaps = nullptr) {
-  for (int j = high; j > low; --j) {
-    if (comparisons != nullptr) {
-      ++*comparisons;
-    }
-    if (array[j] < array[j - 1]) {
-      if (swaps != nullptr) {
-        ++*swaps;
-      }
+#include "textbook_steps.h"
+
+struct TextbookBubbleUp {
+  int low;
+  int j;  // the later element of the pair compared next, from high down to low + 1
+
+  [[nodiscard]] bool finished() const {
+    return j <= low;
+  }
+
+  Comparison compareNext(int* array) {
+    const bool swaps = array[j] < array[j - 1];
+    if (swaps) {
       std::swap(array[j], array[j - 1]);
     }
+    --j;
+    return {.first = j, .second = j + 1, .swaps = swaps ? 1 : 0, .writes = swaps ? 2 : 0};
+  }
+};
+
+// The whole pass over array[low..high]; adds its counts to those given.
+inline void textbookBubbleUp(int* array, int low, int high, StepCounts* counts = nullptr) {
+  TextbookBubbleUp pass{low, high};
+  const StepCounts taken = takeWhole(pass, array);
+  if (counts != nullptr) {
+    *counts += taken;
   }
 }

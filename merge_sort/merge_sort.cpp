@@ -32,13 +32,9 @@ void mergeThreeOrFewer(int* array, int leftLow, int leftHigh, int rightHigh) {
 }  // namespace
 
 void mergeSort(int* array, int low, int high) {
-  if (low >= high) {
-    return;
-  }
-  const int mid = (low + high) / 2;
-  mergeSort(array, low, mid);
-  mergeSort(array, mid + 1, high);
-  merge(array, low, mid, mid + 1, high);
+  mergeSortWith([](int* runs, int leftLow, int leftHigh, int rightLow,
+                   int rightHigh) { merge(runs, leftLow, leftHigh, rightLow, rightHigh); },
+                array, low, high);
 }
 
 void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh) {

@@ -6,12 +6,8 @@
 #include "split_forms.h"
 
 void quickSort(int* array, int low, int high) {
-  if (low >= high) {
-    return;
-  }
-  const int pivotIndex = split(array, low, high);
-  quickSort(array, low, pivotIndex - 1);
-  quickSort(array, pivotIndex + 1, high);
+  quickSortWith([](int* range, int first, int last) { return split(range, first, last); }, array,
+                low, high);
 }
 
 int split(int* array, int low, int high) {

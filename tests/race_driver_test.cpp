@@ -1,26 +1,36 @@
-// The race page's driver steps each sort to the arrays sort-steps records, with the same pivots,
-// comparisons, swaps and writes; taken one comparison at a time, each step ends in the same array,
-// after as many comparisons, swaps and writes as the step's counts say; and its inputs are the
-// same on every platform.
+// The race page's driver against the textbook sorts: each sort of the catalogue, stepped whole,
+// takes the steps of the sort's own recursion in the arrays that its textbook steps leave, with
+// the comparisons, swaps and writes that closed forms give for each step; taken by fine steps,
+// each step ends in the same array after as many comparisons, swaps and writes as the whole step
+// counted; the catalogue marks lines that its sources hold; and the race's inputs are the same on
+// every platform.
 #include "race_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <numeric>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "case_name.h"
-#include "sort_steps.h"
+#include "race_catalogue.h"
+#include "race_inputs.h"
+#include "textbook_bubble_up.h"
+#include "textbook_merge.h"
+#include "textbook_split.h"
 
 namespace {
 
 struct RaceCase {
   std::string name;
-  InputKind kind;
+  const char* kind;
   int count;
   unsigned seed;
 };
@@ -29,15 +39,19 @@ void PrintTo(const RaceCase& raceCase, std::ostream* out) {
   *out << raceCase.name;
 }
 
-std::vector<int> inputOf(const RaceCase& raceCase) {
+std::vector<int> inputOf(const char* kind, int count, unsigned seed) {
   std::vector<int> values(raceCapacity);
-  values.resize(static_cast<std::size_t>(
-      makeInput(raceCase.kind, raceCase.count, raceCase.seed, values.data())));
+  values.resize(
+      static_cast<std::size_t>(makeInput(inputKindNamed(kind), count, seed, values.data())));
   return values;
 }
 
+std::vector<int> inputOf(const RaceCase& raceCase) {
+  return inputOf(raceCase.kind, raceCase.count, raceCase.seed);
+}
+
 // A stepper is large, so each test keeps its own on the heap.
-std::unique_ptr<SortStepper> started(RaceSort sort, const std::vector<int>& values) {
+std::unique_ptr<SortStepper> started(const RaceSort& sort, const std::vector<int>& values) {
   auto stepper = std::make_unique<SortStepper>();
   startSort(*stepper, sort, values.data(), static_cast<int>(values.size()));
   return stepper;
@@ -51,123 +65,245 @@ std::vector<int> viewOf(const SortStepper& stepper) {
   return {stepper.view, stepper.view + stepper.count};
 }
 
-StepRecord recordOf(RaceSort sort, const std::vector<int>& values) {
-  switch (sort) {
-    case RaceSort::bubble:
-      return recordBubbleSort(values);
-    case RaceSort::merge:
-      return recordMergeSort(values);
-    case RaceSort::quick:
-      return recordQuickSort(values);
+// The whole sort of values by the sort's recursion with its textbook step: the array after each
+// step, where each step put an element in its final place (else -1), and the counts of each step
+// in closed form, worked out from the step's range and the array before it, apart from the
+// textbook steps' own counting.
+struct TextbookSort {
+  std::vector<std::vector<int>> rows;
+  std::vector<int> placed;
+  std::vector<StepCounts> counts;
+};
+
+// One pass over array[low..high], low < high: one comparison for each pair, and a swap wherever
+// the least of array[j..high] is less than array[j - 1].
+StepCounts passCounts(const int* array, int low, int high) {
+  long long swaps = 0;
+  int least = array[high];
+  for (int j = high; j > low; --j) {
+    swaps += least < array[j - 1] ? 1 : 0;
+    least = std::min(least, array[j - 1]);
   }
-  return {};
+  return {high - low, swaps, 2 * swaps};
 }
 
-constexpr RaceSort allSorts[] = {RaceSort::bubble, RaceSort::merge, RaceSort::quick};
+// A merge of the sorted runs array[low..mid] and array[mid+1..high]: one comparison a step until a
+// run is used up. The left run is used up first when its last element is less than the right run's;
+// the right run's elements greater than it are then left over. Otherwise the right run's last goes
+// out before every left element not less than it. Every element is written into the scratch buffer
+// and back.
+StepCounts mergeCounts(const int* array, int low, int mid, int high) {
+  const int leftLast = array[mid];
+  const int rightLast = array[high];
+  const auto leftOver = leftLast < rightLast
+                            ? std::count_if(array + mid + 1, array + high + 1,
+                                            [leftLast](int v) { return v > leftLast; })
+                            : std::count_if(array + low, array + mid + 1,
+                                            [rightLast](int v) { return v >= rightLast; });
+  return {high - low + 1 - leftOver, 0, 2LL * (high - low + 1)};
+}
+
+// A split of array[low..high]: the pivot ends at last, after every element at most it. The right
+// scan compares every position from high down to last; the left scan every position from low + 1
+// up to the first greater element after last, at last + 1, or up to high where last is high. Each
+// element greater than the pivot in low+1..last swaps with one at most it from beyond last, and the
+// pivot then swaps with the element at last.
+StepCounts splitCounts(const int* array, int low, int high) {
+  const int pivot = array[low];
+  const auto last = low + std::count_if(array + low + 1, array + high + 1,
+                                        [pivot](int value) { return value <= pivot; });
+  const long long swaps = std::count_if(array + low + 1, array + last + 1,
+                                        [pivot](int value) { return value > pivot; }) +
+                          1;
+  return {(std::min<long long>(last + 1, high) - low) + (high - last + 1), swaps, 2 * swaps};
+}
+
+TextbookSort textbookSortOf(const std::string& name, std::vector<int> values) {
+  TextbookSort sort;
+  const auto recorded = [&](int placed, const StepCounts& counts) {
+    sort.rows.push_back(values);
+    sort.placed.push_back(placed);
+    sort.counts.push_back(counts);
+  };
+  const int high = static_cast<int>(values.size()) - 1;
+  if (name == "bubbleSort") {
+    bubbleSortWith(
+        [&](int* array, int low, int last) {
+          const StepCounts counts = passCounts(array, low, last);
+          textbookBubbleUp(array, low, last);
+          recorded(-1, counts);
+        },
+        values.data(), high);
+  } else if (name == "mergeSort") {
+    mergeSortWith(
+        [&](int* array, int low, int mid, int, int last) {
+          const StepCounts counts = mergeCounts(array, low, mid, last);
+          textbookMerge(array, low, mid, mid + 1, last);
+          recorded(-1, counts);
+        },
+        values.data(), 0, high);
+  } else if (name == "quickSort") {
+    quickSortWith(
+        [&](int* array, int low, int last) {
+          const StepCounts counts = splitCounts(array, low, last);
+          const int pivotIndex = textbookSplit(array, low, last);
+          recorded(pivotIndex, counts);
+          return pivotIndex;
+        },
+        values.data(), 0, high);
+  }
+  return sort;
+}
+
+bool hasTextbookSort(const RaceSort& sort) {
+  return std::string(sort.name) == "bubbleSort" || std::string(sort.name) == "mergeSort" ||
+         std::string(sort.name) == "quickSort";
+}
 
 class RaceDriverTest : public ::testing::TestWithParam<RaceCase> {};
 
-TEST_P(RaceDriverTest, StepsToTheRecordedArraysPivotsAndComparisons) {
+TEST_P(RaceDriverTest, StepsThroughTheTextbookSortsArraysWithTheirCounts) {
   const std::vector<int> values = inputOf(GetParam());
-  for (const RaceSort sort : allSorts) {
-    const StepRecord record = recordOf(sort, values);
+  for (const RaceSort& sort : raceSorts) {
+    if (!hasTextbookSort(sort)) {
+      continue;
+    }
+    const TextbookSort textbook = textbookSortOf(sort.name, values);
     auto stepper = started(sort, values);
+    StepCounts before;
     std::size_t step = 0;
     while (takeStep(*stepper)) {
+      ASSERT_LT(step, textbook.rows.size()) << sort.name;
+      ASSERT_EQ(arrayOf(*stepper), textbook.rows[step]) << sort.name << ", step " << step + 1;
+      ASSERT_EQ(viewOf(*stepper), textbook.rows[step]) << sort.name << ", step " << step + 1;
+      ASSERT_EQ(stepper->placedIndex, textbook.placed[step]) << sort.name << ", step " << step + 1;
+      StepCounts taken = stepper->counts;
+      taken.comparisons -= before.comparisons;
+      taken.swaps -= before.swaps;
+      taken.writes -= before.writes;
+      ASSERT_EQ(taken, textbook.counts[step]) << sort.name << ", step " << step + 1;
+      before = stepper->counts;
       ++step;
-      ASSERT_LT(step, record.rows.size());
-      ASSERT_EQ(arrayOf(*stepper), record.rows[step]) << "step " << step;
-      ASSERT_EQ(viewOf(*stepper), record.rows[step]) << "step " << step;
-      if (sort == RaceSort::quick) {
-        ASSERT_EQ(stepper->pivotIndex, record.pivotIndices[step - 1]) << "step " << step;
-        ASSERT_EQ(stepper->placed[stepper->pivotIndex], 1);
-      }
     }
-    EXPECT_TRUE(isFinished(*stepper));
-    EXPECT_EQ(static_cast<std::size_t>(stepper->steps), record.rows.size() - 1);
-    EXPECT_EQ(stepper->comparisons, record.comparisons);
-    EXPECT_EQ(stepper->swaps, record.swaps);
-    EXPECT_EQ(stepper->writes, record.writes);
-    EXPECT_FALSE(takeComparison(*stepper));
+    EXPECT_EQ(step, textbook.rows.size()) << sort.name;
+    EXPECT_TRUE(isFinished(*stepper)) << sort.name;
+    EXPECT_FALSE(takeFineStep(*stepper)) << sort.name;
+    for (std::size_t at = 0; at < values.size(); ++at) {
+      EXPECT_EQ(stepper->placed[at] == 1, std::count(textbook.placed.begin(), textbook.placed.end(),
+                                                     static_cast<int>(at)) == 1)
+          << sort.name << ", position " << at;
+    }
   }
 }
 
 // Each whole step's comparisons, taken one at a time, end in the array of the whole step, and
 // there are as many, with as many swaps and writes, as the whole step counted.
-TEST_P(RaceDriverTest, ComparisonByComparisonEndsEachStepInItsArray) {
+TEST_P(RaceDriverTest, FineStepsEndEachStepInItsArray) {
   const std::vector<int> values = inputOf(GetParam());
-  for (const RaceSort sort : allSorts) {
+  for (const RaceSort& sort : raceSorts) {
     auto whole = started(sort, values);
     auto fine = started(sort, values);
     while (takeStep(*whole)) {
       do {
-        ASSERT_TRUE(takeComparison(*fine));
+        ASSERT_TRUE(takeFineStep(*fine));
         ASSERT_GE(fine->comparedFirst, fine->touchedLow);
         ASSERT_LE(fine->comparedSecond, fine->touchedHigh);
         std::vector<int> shown = viewOf(*fine);
         std::vector<int> held = arrayOf(*fine);
         std::sort(shown.begin(), shown.end());
         std::sort(held.begin(), held.end());
-        ASSERT_EQ(shown, held) << "the view holds the array's values";
+        ASSERT_EQ(shown, held) << sort.name << ": the view holds the array's values";
       } while (fine->steps < whole->steps);
-      ASSERT_EQ(arrayOf(*fine), arrayOf(*whole)) << "step " << whole->steps;
-      ASSERT_EQ(viewOf(*fine), arrayOf(*whole)) << "step " << whole->steps;
-      ASSERT_EQ(fine->comparisons, whole->comparisons) << "step " << whole->steps;
-      ASSERT_EQ(fine->swaps, whole->swaps) << "step " << whole->steps;
-      ASSERT_EQ(fine->writes, whole->writes) << "step " << whole->steps;
-      ASSERT_EQ(fine->pivotIndex, whole->pivotIndex) << "step " << whole->steps;
+      ASSERT_EQ(arrayOf(*fine), arrayOf(*whole)) << sort.name << ", step " << whole->steps;
+      ASSERT_EQ(viewOf(*fine), arrayOf(*whole)) << sort.name << ", step " << whole->steps;
+      ASSERT_EQ(fine->counts, whole->counts) << sort.name << ", step " << whole->steps;
+      ASSERT_EQ(fine->placedIndex, whole->placedIndex) << sort.name << ", step " << whole->steps;
     }
-    EXPECT_FALSE(takeComparison(*fine));
+    EXPECT_FALSE(takeFineStep(*fine)) << sort.name;
   }
 }
 
-// A whole step taken part way through a step begun comparison by comparison finishes that step,
-// and, as every whole step does, leaves no two elements marked as compared.
-TEST_P(RaceDriverTest, AWholeStepFinishesOneBegunByComparisons) {
+// A whole step taken part way through a step begun by fine steps finishes that step, and, as
+// every whole step does, leaves no two elements marked as compared.
+TEST_P(RaceDriverTest, AWholeStepFinishesOneBegunByFineSteps) {
   const std::vector<int> values = inputOf(GetParam());
-  for (const RaceSort sort : allSorts) {
+  for (const RaceSort& sort : raceSorts) {
     auto whole = started(sort, values);
     auto mixed = started(sort, values);
     while (takeStep(*whole)) {
       ASSERT_EQ(whole->comparedFirst, -1);
       ASSERT_EQ(whole->comparedSecond, -1);
-      takeComparison(*mixed);
+      takeFineStep(*mixed);
       if (mixed->steps < whole->steps) {
         ASSERT_TRUE(takeStep(*mixed));
-        ASSERT_EQ(mixed->comparedFirst, -1) << "step " << whole->steps;
-        ASSERT_EQ(mixed->comparedSecond, -1) << "step " << whole->steps;
+        ASSERT_EQ(mixed->comparedFirst, -1) << sort.name << ", step " << whole->steps;
+        ASSERT_EQ(mixed->comparedSecond, -1) << sort.name << ", step " << whole->steps;
       }
-      ASSERT_EQ(arrayOf(*mixed), arrayOf(*whole)) << "step " << whole->steps;
-      ASSERT_EQ(mixed->comparisons, whole->comparisons) << "step " << whole->steps;
-      ASSERT_EQ(mixed->writes, whole->writes) << "step " << whole->steps;
+      ASSERT_EQ(arrayOf(*mixed), arrayOf(*whole)) << sort.name << ", step " << whole->steps;
+      ASSERT_EQ(mixed->counts, whole->counts) << sort.name << ", step " << whole->steps;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, RaceDriverTest,
-    ::testing::Values(RaceCase{"OneValue", InputKind::random, 1, 1},
-                      RaceCase{"TwoValues", InputKind::reversed, 2, 1},
-                      RaceCase{"Random60", InputKind::random, 60, 7},
-                      RaceCase{"Random97", InputKind::random, 97, 2026},
-                      RaceCase{"NearlySorted100", InputKind::nearlySorted, 100, 3},
-                      RaceCase{"Reversed33", InputKind::reversed, 33, 0},
-                      RaceCase{"FewDistinct100", InputKind::fewDistinct, 100, 5},
-                      RaceCase{"AllEqual17", InputKind::allEqual, 17, 0}),
-    NameOfCase());
+INSTANTIATE_TEST_SUITE_P(Inputs, RaceDriverTest,
+                         ::testing::Values(RaceCase{"OneValue", "random", 1, 1},
+                                           RaceCase{"TwoValues", "reversed", 2, 1},
+                                           RaceCase{"Random60", "random", 60, 7},
+                                           RaceCase{"Random97", "random", 97, 2026},
+                                           RaceCase{"NearlySorted100", "nearly-sorted", 100, 3},
+                                           RaceCase{"Reversed33", "reversed", 33, 0},
+                                           RaceCase{"FewDistinct100", "few-distinct", 100, 5},
+                                           RaceCase{"AllEqual17", "all-equal", 17, 0}),
+                         NameOfCase());
 
 // On the programs' whole data sets, to the end, with the array each program's sort leaves.
 TEST(RaceDriver, SortsEachDataSetToTheEnd) {
-  for (const InputKind kind : {InputKind::dataSetA, InputKind::dataSetB}) {
-    const std::vector<int> values = inputOf({"", kind, 0, 0});
+  for (const char* kind : {"data-set-a", "data-set-b"}) {
+    const std::vector<int> values = inputOf(kind, 0, 0);
     ASSERT_EQ(values.size(), std::size_t{raceCapacity});
     std::vector<int> sorted = values;
     std::sort(sorted.begin(), sorted.end());
-    for (const RaceSort sort : {RaceSort::merge, RaceSort::quick}) {
+    for (const RaceSort& sort : raceSorts) {
+      if (std::string(sort.name) == "bubbleSort") {
+        continue;  // 50 million comparisons, taken again by the textbook pass
+      }
       auto stepper = started(sort, values);
       while (takeStep(*stepper)) {
       }
-      EXPECT_EQ(arrayOf(*stepper), sorted);
+      EXPECT_EQ(arrayOf(*stepper), sorted) << sort.name << " on " << kind;
+    }
+  }
+}
+
+// The text of the project's file from the line that starts with opening to the first line that
+// holds only "}" or "};", as the page's build takes it; empty where there is no such line.
+std::string sourceAt(const SourcePlace& place) {
+  std::ifstream file(std::string(PROJECT_SOURCE_DIR) + "/" + place.file);
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string all = text.str();
+  const std::size_t start = all.find(std::string("\n") + place.opening);
+  if (start == std::string::npos) {
+    return "";
+  }
+  std::size_t end = start + 1;
+  while (end != std::string::npos && all.compare(end, 2, "}\n") != 0 &&
+         all.compare(end, 3, "};\n") != 0) {
+    end = all.find('\n', end);
+    end = end == std::string::npos ? end : end + 1;
+  }
+  return end == std::string::npos ? "" : all.substr(start + 1, end - start);
+}
+
+TEST(RaceCatalogue, MarksLinesThatItsSourcesHold) {
+  for (const RaceSort& sort : raceSorts) {
+    const std::string sortSource = sourceAt(sort.sortSource);
+    ASSERT_FALSE(sortSource.empty()) << sort.name << ": " << sort.sortSource.opening;
+    EXPECT_NE(sortSource.find(sort.callLine), std::string::npos) << sort.name;
+    const std::string stepSource = sourceAt(sort.stepSource);
+    ASSERT_FALSE(stepSource.empty()) << sort.name << ": " << sort.stepSource.opening;
+    for (const char* line : sort.compareLines) {
+      EXPECT_NE(stepSource.find(line), std::string::npos) << sort.name << ": " << line;
     }
   }
 }
@@ -175,46 +311,59 @@ TEST(RaceDriver, SortsEachDataSetToTheEnd) {
 TEST(RaceInputs, AreTheSameOnEveryPlatform) {
   // Links to the page name an input by its kind, count and seed, so these never change.
   struct Pinned {
-    InputKind kind;
+    const char* kind;
     int count;
     unsigned seed;
     std::vector<int> values;
   };
   const Pinned pinned[] = {
-      {InputKind::random, 10, 1, {5, 3, 9, 2, 10, 4, 1, 7, 8, 6}},
-      {InputKind::nearlySorted, 20, 3, {1,  2,  3,  4,  5,  6,  7,  8,  9,  13,
-                                        11, 12, 10, 15, 14, 16, 17, 18, 19, 20}},
-      {InputKind::reversed, 5, 9, {5, 4, 3, 2, 1}},
-      {InputKind::fewDistinct, 8, 42, {65, 83, 91, 46, 80, 43, 74, 69}},
-      {InputKind::allEqual, 4, 9, {50, 50, 50, 50}},
+      {"random", 10, 1, {5, 3, 9, 2, 10, 4, 1, 7, 8, 6}},
+      {"nearly-sorted", 20, 3, {1,  2,  3,  4,  5,  6,  7,  8,  9,  13,
+                                11, 12, 10, 15, 14, 16, 17, 18, 19, 20}},
+      {"reversed", 5, 9, {5, 4, 3, 2, 1}},
+      {"few-distinct", 8, 42, {65, 83, 91, 46, 80, 43, 74, 69}},
+      {"all-equal", 4, 9, {50, 50, 50, 50}},
   };
   for (const Pinned& input : pinned) {
-    EXPECT_EQ(inputOf({"", input.kind, input.count, input.seed}), input.values)
-        << inputKindName(input.kind);
+    EXPECT_EQ(inputOf(input.kind, input.count, input.seed), input.values) << input.kind;
   }
 }
 
 TEST(RaceInputs, HoldWhatTheirKindsSay) {
   std::vector<int> ascending(1000);
   std::iota(ascending.begin(), ascending.end(), 1);
-  std::vector<int> random = inputOf({"", InputKind::random, 1000, 9});
+  std::vector<int> random = inputOf("random", 1000, 9);
   EXPECT_NE(random, ascending);
   std::sort(random.begin(), random.end());
   EXPECT_EQ(random, ascending);
-  std::vector<int> nearly = inputOf({"", InputKind::nearlySorted, 1000, 9});
+  std::vector<int> nearly = inputOf("nearly-sorted", 1000, 9);
   const auto displaced = std::inner_product(nearly.begin(), nearly.end(), ascending.begin(), 0,
                                             std::plus<>(), std::not_equal_to<>());
   EXPECT_GT(displaced, 0);
   EXPECT_LT(displaced, 250);
   std::sort(nearly.begin(), nearly.end());
   EXPECT_EQ(nearly, ascending);
-  const std::vector<int> reversed = inputOf({"", InputKind::reversed, 1000, 9});
+  const std::vector<int> reversed = inputOf("reversed", 1000, 9);
   EXPECT_TRUE(std::equal(reversed.begin(), reversed.end(), ascending.rbegin()));
-  const std::vector<int> few = inputOf({"", InputKind::fewDistinct, 1000, 9});
+  const std::vector<int> few = inputOf("few-distinct", 1000, 9);
   EXPECT_EQ(*std::min_element(few.begin(), few.end()), 1);
   EXPECT_EQ(*std::max_element(few.begin(), few.end()), 99);
-  const std::vector<int> equal = inputOf({"", InputKind::allEqual, 1000, 9});
+  const std::vector<int> equal = inputOf("all-equal", 1000, 9);
   EXPECT_EQ(std::count(equal.begin(), equal.end(), 50), 1000);
+  // The kinds read as numbers files make nothing.
+  EXPECT_EQ(makeInput(inputKindNamed("your-file"), 10, 1, random.data()), 0);
+  EXPECT_EQ(inputKindNamed("no-such-kind"), -1);
+}
+
+// The grid has a column for every kind that takes a size, and for no other.
+TEST(RaceInputs, TheGridHoldsEveryKindThatTakesASize) {
+  std::vector<int> sized;
+  for (std::size_t kind = 0; kind < std::size(inputKinds); ++kind) {
+    if (inputKinds[kind].sized) {
+      sized.push_back(static_cast<int>(kind));
+    }
+  }
+  EXPECT_EQ(std::vector<int>(gridKinds.begin(), gridKinds.end()), sized);
 }
 
 }  // namespace

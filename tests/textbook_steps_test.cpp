@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <functional>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -85,165 +84,181 @@ std::vector<int> sortedCopy(std::vector<int> values) {
   return values;
 }
 
-// Each step below says how a form of it is held to its textbook form on a range of values, and
-// through a whole sort of the sort that takes it.
+// A form of a step, or its textbook form, as the checks below take every step: on array[low..high],
+// a merge's left run ending at mid, returning the index that a split returns, else 0.
+using StepCall = std::function<int(int* array, int low, int mid, int high)>;
 
-struct BubbleUpStep {
-  using Routine = BubbleUpPass;
-
-  static std::vector<TestedForm<Routine>> forms() {
-    std::vector<TestedForm<Routine>> forms = bubbleUpFormsUnderTest();
-    forms.insert(forms.end(), {{"PlainLanes4", bubbleUpPlainLanes4, true},
-                               {"PlainLanes8", bubbleUpPlainLanes8, true},
-                               {"PlainLanes16", bubbleUpPlainLanes16, true}});
-    return forms;
-  }
-
-  static void expectSame(Routine pass, const std::vector<int>& values, int low, int high,
-                         int* place) {
-    std::vector<int> textbook = values;
-    textbookBubbleUp(textbook.data(), low, high);
-    ASSERT_EQ(applied(values, place, [&](int* array) { pass(array, low, high); }), textbook)
-        << rangeText(low, high);
-  }
-
-  // Follows bubbleSort's passes, passing fast and textbook in step.
-  static void followSort(Routine pass, std::vector<int>& fast, std::vector<int>& textbook) {
-    for (int low = 0; low < fullSize - 1; ++low) {
-      pass(fast.data(), low, fullSize - 1);
-      textbookBubbleUp(textbook.data(), low, fullSize - 1);
-      ASSERT_EQ(fast, textbook) << "after pass " << low;
-    }
-  }
-
-  static void sort(std::vector<int>& values) {
-    bubbleSort(values.data(), static_cast<int>(values.size()) - 1);
-  }
+struct FormCall {
+  std::string name;
+  StepCall call;
+  bool runsHere;
 };
+
+// The tested forms of a step's table as calls, with the skeletons over plain lanes.
+template <typename Routine>
+std::vector<FormCall> callsOf(const std::vector<TestedForm<Routine>>& forms,
+                              std::vector<TestedForm<Routine>> plainLanes,
+                              StepCall (*callOf)(Routine routine)) {
+  std::vector<FormCall> calls;
+  for (const TestedForm<Routine>& form : forms) {
+    calls.push_back({form.name, callOf(form.routine), form.runsHere});
+  }
+  for (const TestedForm<Routine>& form : plainLanes) {
+    calls.push_back({form.name, callOf(form.routine), true});
+  }
+  return calls;
+}
+
+// What the checks need of each step: its forms, its textbook form, the mids a range is taken at,
+// what a range needs before the step (a merge, two sorted runs), and the sort that takes the step
+// in its order, with the step given.
+struct Step {
+  const char* name;
+  std::vector<FormCall> (*forms)();
+  StepCall textbook;
+  std::vector<int> (*midsOf)(int low, int high);
+  void (*prepare)(std::vector<int>& values, int low, int mid, int high);
+  void (*followSort)(const StepCall& step, std::vector<int>& values);
+  void (*sort)(std::vector<int>& values);
+};
+
+std::vector<int> lowAlone(int low, int /*high*/) {
+  return {low};
+}
+
+// The mids a range is merged at: on a short range every one from low - 1 to high, so that either
+// run may be empty; on a long one mergeSort's own and two that leave one run far longer.
+std::vector<int> mergeMidsOf(int low, int high) {
+  std::vector<int> mids;
+  if (high - low <= largestSmallRange) {
+    for (int mid = low - 1; mid <= high; ++mid) {
+      mids.push_back(mid);
+    }
+  } else {
+    const int eighth = (high - low) / 8;
+    mids = {(low + high) / 2, low + eighth, high - eighth - 1};
+  }
+  return mids;
+}
 
 void sortBothRuns(std::vector<int>& values, int low, int mid, int high) {
   std::sort(values.begin() + low, values.begin() + (mid + 1));
   std::sort(values.begin() + (mid + 1), values.begin() + (high + 1));
 }
 
-struct MergeStep {
-  using Routine = MergeRoutine;
+void asItIs(std::vector<int>& /*values*/, int /*low*/, int /*mid*/, int /*high*/) {}
 
-  static std::vector<TestedForm<Routine>> forms() {
-    std::vector<TestedForm<Routine>> forms = mergeFormsUnderTest();
-    forms.insert(forms.end(), {{"PlainLanes4", mergePlainLanes4, true},
-                               {"PlainLanes8", mergePlainLanes8, true}});
-    return forms;
-  }
+int lastIndexOf(const std::vector<int>& values) {
+  return static_cast<int>(values.size()) - 1;
+}
 
-  // The mids a range is merged at: on a short range every one from low - 1 to high, so that
-  // either run may be empty; on a long one mergeSort's own and two that leave one run far longer.
-  static std::vector<int> midsOf(int low, int high) {
-    std::vector<int> mids;
-    if (high - low <= largestSmallRange) {
-      for (int mid = low - 1; mid <= high; ++mid) {
-        mids.push_back(mid);
-      }
-    } else {
-      const int eighth = (high - low) / 8;
-      mids = {(low + high) / 2, low + eighth, high - eighth - 1};
-    }
-    return mids;
-  }
-
-  // Sorts each run of values[low..high] first, then merges them.
-  static void expectSame(Routine mergeForm, const std::vector<int>& values, int low, int high,
-                         int* place) {
-    for (const int mid : midsOf(low, high)) {
-      std::vector<int> runs = values;
-      sortBothRuns(runs, low, mid, high);
-      std::vector<int> textbook = runs;
-      textbookMerge(textbook.data(), low, mid, mid + 1, high);
-      ASSERT_EQ(
-          applied(runs, place, [&](int* array) { mergeForm(array, low, mid, mid + 1, high); }),
-          textbook)
-          << rangeText(low, high) << ", mid " << mid;
-    }
-  }
-
-  // Follows mergeSort's recursion, merging fast and textbook in step.
-  static void followSort(Routine mergeForm, std::vector<int>& fast, std::vector<int>& textbook,
-                         int low = 0, int high = fullSize - 1) {
-    if (low >= high) {
-      return;
-    }
-    const int mid = (low + high) / 2;
-    followSort(mergeForm, fast, textbook, low, mid);
-    followSort(mergeForm, fast, textbook, mid + 1, high);
-    mergeForm(fast.data(), low, mid, mid + 1, high);
-    textbookMerge(textbook.data(), low, mid, mid + 1, high);
-    ASSERT_EQ(fast, textbook) << "after the merge of " << rangeText(low, high);
-  }
-
-  static void sort(std::vector<int>& values) {
-    mergeSort(values.data(), 0, static_cast<int>(values.size()) - 1);
-  }
+const Step bubbleUpStep = {
+    "BubbleUp",
+    [] {
+      return callsOf<BubbleUpPass>(bubbleUpFormsUnderTest(),
+                                   {{"PlainLanes4", bubbleUpPlainLanes4, true},
+                                    {"PlainLanes8", bubbleUpPlainLanes8, true},
+                                    {"PlainLanes16", bubbleUpPlainLanes16, true}},
+                                   [](BubbleUpPass pass) -> StepCall {
+                                     return [pass](int* array, int low, int, int high) {
+                                       return pass(array, low, high), 0;
+                                     };
+                                   });
+    },
+    [](int* array, int low, int, int high) { return textbookBubbleUp(array, low, high), 0; },
+    lowAlone,
+    asItIs,
+    [](const StepCall& step, std::vector<int>& values) {
+      bubbleSortWith([&](int* array, int low, int high) { step(array, low, low, high); },
+                     values.data(), lastIndexOf(values));
+    },
+    [](std::vector<int>& values) { bubbleSort(values.data(), lastIndexOf(values)); },
 };
 
-struct SplitStep {
-  using Routine = SplitRoutine;
+const Step mergeStep = {
+    "Merge",
+    [] {
+      return callsOf<MergeRoutine>(
+          mergeFormsUnderTest(),
+          {{"PlainLanes4", mergePlainLanes4, true}, {"PlainLanes8", mergePlainLanes8, true}},
+          [](MergeRoutine form) -> StepCall {
+            return [form](int* array, int low, int mid, int high) {
+              return form(array, low, mid, mid + 1, high), 0;
+            };
+          });
+    },
+    [](int* array, int low, int mid, int high) {
+      return textbookMerge(array, low, mid, mid + 1, high), 0;
+    },
+    mergeMidsOf,
+    sortBothRuns,
+    [](const StepCall& step, std::vector<int>& values) {
+      mergeSortWith(
+          [&](int* array, int low, int mid, int, int high) { step(array, low, mid, high); },
+          values.data(), 0, lastIndexOf(values));
+    },
+    [](std::vector<int>& values) { mergeSort(values.data(), 0, lastIndexOf(values)); },
+};
 
-  static std::vector<TestedForm<Routine>> forms() {
-    std::vector<TestedForm<Routine>> forms = splitFormsUnderTest();
-    forms.insert(forms.end(), {{"PlainLanes4", splitPlainLanes4, true},
-                               {"PlainLanes8", splitPlainLanes8, true}});
-    return forms;
-  }
+// split takes only ranges of two elements or more: on a shorter one, a split's call does nothing.
+const Step splitStep = {
+    "Split",
+    [] {
+      return callsOf<SplitRoutine>(
+          splitFormsUnderTest(),
+          {{"PlainLanes4", splitPlainLanes4, true}, {"PlainLanes8", splitPlainLanes8, true}},
+          [](SplitRoutine form) -> StepCall {
+            return [form](int* array, int low, int, int high) {
+              return low < high ? form(array, low, high) : 0;
+            };
+          });
+    },
+    [](int* array, int low, int, int high) {
+      return low < high ? textbookSplit(array, low, high) : 0;
+    },
+    lowAlone,
+    asItIs,
+    [](const StepCall& step, std::vector<int>& values) {
+      quickSortWith([&](int* array, int low, int high) { return step(array, low, low, high); },
+                    values.data(), 0, lastIndexOf(values));
+    },
+    [](std::vector<int>& values) { quickSort(values.data(), 0, lastIndexOf(values)); },
+};
 
-  // split takes only ranges of two elements or more.
-  static void expectSame(Routine splitForm, const std::vector<int>& values, int low, int high,
-                         int* place) {
-    if (low >= high) {
-      return;
-    }
-    std::vector<int> textbook = values;
-    const int textbookIndex = textbookSplit(textbook.data(), low, high);
+// Takes the form on values[low..high], prepared at each of the step's mids, against the textbook
+// form on a copy: the same array, and the same index.
+void expectSame(const Step& step, const StepCall& form, const std::vector<int>& values, int low,
+                int high, int* place) {
+  for (const int mid : step.midsOf(low, high)) {
+    std::vector<int> prepared = values;
+    step.prepare(prepared, low, mid, high);
+    std::vector<int> textbook = prepared;
+    const int textbookIndex = step.textbook(textbook.data(), low, mid, high);
     int index = 0;
-    ASSERT_EQ(applied(values, place, [&](int* array) { index = splitForm(array, low, high); }),
+    ASSERT_EQ(applied(prepared, place, [&](int* array) { index = form(array, low, mid, high); }),
               textbook)
-        << rangeText(low, high);
+        << rangeText(low, high) << ", mid " << mid;
     ASSERT_EQ(index, textbookIndex) << rangeText(low, high);
   }
-
-  // Follows quickSort's recursion, splitting fast and textbook in step.
-  static void followSort(Routine splitForm, std::vector<int>& fast, std::vector<int>& textbook,
-                         int low = 0, int high = fullSize - 1) {
-    while (low < high) {
-      const int pivotIndex = splitForm(fast.data(), low, high);
-      ASSERT_EQ(pivotIndex, textbookSplit(textbook.data(), low, high));
-      ASSERT_EQ(fast, textbook) << "after the split of " << rangeText(low, high);
-      followSort(splitForm, fast, textbook, low, pivotIndex - 1);
-      low = pivotIndex + 1;
-    }
-  }
-
-  static void sort(std::vector<int>& values) {
-    quickSort(values.data(), 0, static_cast<int>(values.size()) - 1);
-  }
-};
+}
 
 // Every block and tail length of the vector code, at every offset from the array's start.
-template <typename Step>
-void sameOnEveryRangeOfUpTo70Elements(typename Step::Routine form, const ValueKind& kind) {
+void sameOnEveryRangeOfUpTo70Elements(const Step& step, const StepCall& form,
+                                      const ValueKind& kind) {
   const std::vector<int> values = kind.make(largestSmallRange + 1, 70);
   for (int low = 0; low <= largestSmallRange; ++low) {
     for (int high = 0; high <= largestSmallRange; ++high) {
-      Step::expectSame(form, values, low, high, nullptr);
+      expectSame(step, form, values, low, high, nullptr);
     }
   }
 }
 
 // A buffer that ends where the range ends and starts where it starts, so that the sanitizer build
 // catches a read on either side of the range.
-template <typename Step>
-void sameInABufferOfTheRangesOwnSize(typename Step::Routine form, const ValueKind& kind) {
+void sameInABufferOfTheRangesOwnSize(const Step& step, const StepCall& form,
+                                     const ValueKind& kind) {
   for (int size = 0; size <= largestSmallRange; ++size) {
-    Step::expectSame(form, kind.make(size, static_cast<unsigned>(size)), 0, size - 1, nullptr);
+    expectSame(step, form, kind.make(size, static_cast<unsigned>(size)), 0, size - 1, nullptr);
   }
 }
 
@@ -288,48 +303,57 @@ class GuardedInts {
 
 // The same against a protected page after the range and before it, so that the optimised build
 // too catches a read or write outside it.
-template <typename Step>
-void sameInABufferAgainstAProtectedPage(typename Step::Routine form, const ValueKind& kind) {
+void sameInABufferAgainstAProtectedPage(const Step& step, const StepCall& form,
+                                        const ValueKind& kind) {
 #if defined(HAS_PROTECTED_PAGES)
   for (const bool guardAfter : {true, false}) {
     for (int size = 0; size <= largestSmallRange; ++size) {
       const GuardedInts buffer(static_cast<std::size_t>(size), guardAfter);
       ASSERT_NE(buffer.data(), nullptr) << "mmap failed";
-      Step::expectSame(form, kind.make(size, static_cast<unsigned>(size)), 0, size - 1,
-                       buffer.data());
+      expectSame(step, form, kind.make(size, static_cast<unsigned>(size)), 0, size - 1,
+                 buffer.data());
     }
   }
 #else
+  static_cast<void>(step);
   static_cast<void>(form);
   static_cast<void>(kind);
   GTEST_SKIP() << "this platform has no mmap and mprotect to protect a page with";
 #endif
 }
 
-template <typename Step>
-void sameOnRandomRangesOf10000Elements(typename Step::Routine form, const ValueKind& kind) {
+void sameOnRandomRangesOf10000Elements(const Step& step, const StepCall& form,
+                                       const ValueKind& kind) {
   const std::vector<int> values = kind.make(fullSize, fullSize);
-  std::mt19937 generator(42);
-  std::uniform_int_distribution<int> indexOf(0, fullSize - 1);
+  InputGenerator generator(42);
   for (int trial = 0; trial < 100; ++trial) {
-    const int first = indexOf(generator);
-    const int second = indexOf(generator);
-    Step::expectSame(form, values, std::min(first, second), std::max(first, second), nullptr);
+    const int first = generator.below(fullSize);
+    const int second = generator.below(fullSize);
+    expectSame(step, form, values, std::min(first, second), std::max(first, second), nullptr);
   }
-  Step::expectSame(form, values, 0, fullSize - 1, nullptr);
+  expectSame(step, form, values, 0, fullSize - 1, nullptr);
 }
 
 // The whole sort of 10000 elements, followed step by step: each pass, merge or split in the form
 // is compared with its textbook form on the array as the sort has left it so far, and the steps
 // end where the library's own sort ends: in the values in ascending order.
-template <typename Step>
-void everyStepOfAWholeSort(typename Step::Routine form, const ValueKind& kind) {
+void everyStepOfAWholeSort(const Step& step, const StepCall& form, const ValueKind& kind) {
   const std::vector<int> unsorted = kind.make(fullSize, 1);
   std::vector<int> fast = unsorted;
   std::vector<int> textbook = unsorted;
-  Step::followSort(form, fast, textbook);
+  step.followSort(
+      [&](int* array, int low, int mid, int high) {
+        const int index = form(array, low, mid, high);
+        if (::testing::Test::HasFailure()) {
+          return index;
+        }
+        EXPECT_EQ(index, step.textbook(textbook.data(), low, mid, high)) << rangeText(low, high);
+        EXPECT_EQ(fast, textbook) << "after the step on " << rangeText(low, high);
+        return index;
+      },
+      fast);
   std::vector<int> sorted = unsorted;
-  Step::sort(sorted);
+  step.sort(sorted);
   EXPECT_EQ(sorted, fast);
   EXPECT_EQ(sorted, sortedCopy(unsorted));
 }
@@ -346,26 +370,25 @@ void PrintTo(const StepCase& stepCase, std::ostream* out) {
 }
 
 // Every check of every form of the step, on every kind of values.
-template <typename Step>
-std::vector<StepCase> casesOf() {
+std::vector<StepCase> casesOf(const Step& step) {
   struct NamedCheck {
     const char* name;
-    void (*check)(typename Step::Routine form, const ValueKind& kind);
+    void (*check)(const Step& step, const StepCall& form, const ValueKind& kind);
   };
   const NamedCheck checks[] = {
-      {"SameOnEveryRangeOfUpTo70Elements", sameOnEveryRangeOfUpTo70Elements<Step>},
-      {"SameInABufferOfTheRangesOwnSize", sameInABufferOfTheRangesOwnSize<Step>},
-      {"SameInABufferAgainstAProtectedPage", sameInABufferAgainstAProtectedPage<Step>},
-      {"SameOnRandomRangesOf10000Elements", sameOnRandomRangesOf10000Elements<Step>},
-      {"EveryStepOfAWholeSort", everyStepOfAWholeSort<Step>},
+      {"SameOnEveryRangeOfUpTo70Elements", sameOnEveryRangeOfUpTo70Elements},
+      {"SameInABufferOfTheRangesOwnSize", sameInABufferOfTheRangesOwnSize},
+      {"SameInABufferAgainstAProtectedPage", sameInABufferAgainstAProtectedPage},
+      {"SameOnRandomRangesOf10000Elements", sameOnRandomRangesOf10000Elements},
+      {"EveryStepOfAWholeSort", everyStepOfAWholeSort},
   };
   std::vector<StepCase> cases;
   for (const NamedCheck& named : checks) {
-    for (const TestedForm<typename Step::Routine>& form : Step::forms()) {
+    for (const FormCall& form : step.forms()) {
       for (const ValueKind& kind : valueKinds) {
         const auto check = named.check;
         cases.push_back({std::string(named.name) + "_" + form.name + "_" + kind.name, form.runsHere,
-                         [check, form, &kind] { check(form.routine, kind); }});
+                         [check, &step, form, &kind] { check(step, form.call, kind); }});
       }
     }
   }
@@ -381,11 +404,11 @@ TEST_P(TextbookStepTest, LeavesTheTextbookArray) {
   GetParam().check();
 }
 
-INSTANTIATE_TEST_SUITE_P(BubbleUp, TextbookStepTest, ::testing::ValuesIn(casesOf<BubbleUpStep>()),
+INSTANTIATE_TEST_SUITE_P(BubbleUp, TextbookStepTest, ::testing::ValuesIn(casesOf(bubbleUpStep)),
                          NameOfCase());
-INSTANTIATE_TEST_SUITE_P(Merge, TextbookStepTest, ::testing::ValuesIn(casesOf<MergeStep>()),
+INSTANTIATE_TEST_SUITE_P(Merge, TextbookStepTest, ::testing::ValuesIn(casesOf(mergeStep)),
                          NameOfCase());
-INSTANTIATE_TEST_SUITE_P(Split, TextbookStepTest, ::testing::ValuesIn(casesOf<SplitStep>()),
+INSTANTIATE_TEST_SUITE_P(Split, TextbookStepTest, ::testing::ValuesIn(casesOf(splitStep)),
                          NameOfCase());
 
 // Runs of which one holds both ends of the merge, its smallest and its largest elements, and the
@@ -405,7 +428,7 @@ constexpr BothEndsCase bothEndsCases[] = {
 };
 
 // Both runs of every length from 1 to 80 elements, in one array.
-void sameWhereOneRunHoldsBothEnds(MergeRoutine mergeForm, const BothEndsCase& arrangement) {
+void sameWhereOneRunHoldsBothEnds(const StepCall& mergeForm, const BothEndsCase& arrangement) {
   constexpr int longestRun = 80;
   for (int outerCount = 1; outerCount <= longestRun; ++outerCount) {
     for (int innerCount = 1; innerCount <= longestRun; ++innerCount) {
@@ -425,7 +448,7 @@ void sameWhereOneRunHoldsBothEnds(MergeRoutine mergeForm, const BothEndsCase& ar
       const int high = outerCount + innerCount - 1;
       std::vector<int> textbook = runs;
       textbookMerge(textbook.data(), 0, mid, mid + 1, high);
-      mergeForm(runs.data(), 0, mid, mid + 1, high);
+      mergeForm(runs.data(), 0, mid, high);
       ASSERT_EQ(runs, textbook) << "runs of " << mid + 1 << " and " << high - mid << " elements";
     }
   }
@@ -433,7 +456,7 @@ void sameWhereOneRunHoldsBothEnds(MergeRoutine mergeForm, const BothEndsCase& ar
 
 struct BothEndsStepCase {
   std::string name;
-  TestedForm<MergeRoutine> form;
+  FormCall form;
   BothEndsCase arrangement;
 };
 
@@ -443,7 +466,7 @@ void PrintTo(const BothEndsStepCase& stepCase, std::ostream* out) {
 
 std::vector<BothEndsStepCase> bothEndsStepCases() {
   std::vector<BothEndsStepCase> cases;
-  for (const TestedForm<MergeRoutine>& form : MergeStep::forms()) {
+  for (const FormCall& form : mergeStep.forms()) {
     for (const BothEndsCase& arrangement : bothEndsCases) {
       cases.push_back({form.name + "_" + arrangement.name, form, arrangement});
     }
@@ -457,7 +480,7 @@ TEST_P(MergeBothEndsTest, LeavesTheTextbookArray) {
   if (!GetParam().form.runsHere) {
     GTEST_SKIP() << "this processor lacks a feature that the form needs";
   }
-  sameWhereOneRunHoldsBothEnds(GetParam().form.routine, GetParam().arrangement);
+  sameWhereOneRunHoldsBothEnds(GetParam().form.call, GetParam().arrangement);
 }
 
 INSTANTIATE_TEST_SUITE_P(Merge, MergeBothEndsTest, ::testing::ValuesIn(bothEndsStepCases()),

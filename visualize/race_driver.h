@@ -1,73 +1,56 @@
 #pragma once
 
-// Steps the three sorts one pass, merge or split at a time, in the order the sorts take them,
-// calling the sort libraries' own bubbleUp, merge and split; or one comparison at a time, by the
-// textbook form of the same step, which ends in the same array. The recursion is kept on an
-// explicit stack, so a sort of raceCapacity elements is stepped without recording its rows.
+// Steps a sort of the race one whole step at a time (a pass, a merge or a split), in the order of
+// the sort's own recursion, calling the sort library's own step; or a fine step at a time, one
+// comparison of the step's textbook form, which ends in the same array. Every count is the
+// textbook step's own: a whole step is also taken by its textbook form, on a copy, which counts it.
+#include <cstddef>
+
+#include "race_catalogue.h"
 #include "race_inputs.h"
-
-enum class RaceSort { bubble, merge, quick };
-
-// One range of the recursion still to take: its stage says how far mergeSort has got with it.
-struct RangeFrame {
-  int low;
-  int high;
-  int stage;  // merge: 0 before the left half, 1 before the right half, 2 before the merge
-};
-
-// The textbook step taken one comparison at a time: the pass's position j; the merge's cursors,
-// putting out into scratch; the scans' indices and which scan is next.
-struct FineStep {
-  bool active = false;
-  int low = 0;
-  int mid = 0;
-  int high = 0;
-  int j = 0;
-  int left = 0;
-  int right = 0;
-  int out = 0;
-  bool rightScanNext = false;
-  bool rightScanCompared = false;  // whether the last comparison was the right scan's
-};
+#include "textbook_steps.h"
 
 struct SortStepper {
-  RaceSort sort = RaceSort::bubble;
+  const RaceSort* sort = nullptr;
   int count = 0;
   int array[raceCapacity];
-  // What the page shows: the array, or during a merge taken by comparisons what has been merged so
+  // What the page shows: the array, or during a merge taken by fine steps what has been merged so
   // far followed by what is left of each run.
   int view[raceCapacity];
-  // 1 where a split's pivot has come to its final place.
+  // 1 where a step has put an element in its final place, as a split does its pivot.
   unsigned char placed[raceCapacity];
-  RangeFrame stack[raceCapacity + 1];
-  int depth = 0;
-  int pass = 0;
+  // The sort's steps in its order, found at the start, and how many there are.
+  StepRange order[raceCapacity];
+  int stepCount = 0;
+  // The steps taken, and the textbook steps' counts so far.
   long long steps = 0;
-  // Those of the textbook steps so far, as step_counts.h counts them.
-  long long comparisons = 0;
-  long long swaps = 0;
-  long long writes = 0;
-  // The range the last step or comparison touched, split's pivot index after it (else -1), and
-  // the two positions of the view the last comparison compared (else -1).
+  StepCounts counts;
+  // The range the last step or fine step touched and the position the last step put in its final
+  // place (else -1); the two positions of the view that the last fine step compared (else -1), and
+  // which compare line of the textbook step compared them.
   int touchedLow = -1;
   int touchedHigh = -1;
-  int pivotIndex = -1;
+  int placedIndex = -1;
   int comparedFirst = -1;
   int comparedSecond = -1;
-  FineStep fine;
+  int compareLine = 0;
+  // Whether a step is part taken by fine steps, and where its textbook step stands.
+  bool fineUnderWay = false;
+  alignas(std::max_align_t) unsigned char fine[fineStepRoom];
+  // The scratch buffer of a merge taken by fine steps, and the copy a whole step is counted on.
   int scratch[raceCapacity];
 };
 
-// Starts stepper over values[0..count-1] (count in 1..raceCapacity) with the given sort.
-void startSort(SortStepper& stepper, RaceSort sort, const int* values, int count);
+// Starts stepper over values[0..count-1] (count in 1..raceCapacity) with the sort.
+void startSort(SortStepper& stepper, const RaceSort& sort, const int* values, int count);
 
-// Takes the next whole step, finishing one begun comparison by comparison; returns false, and
-// changes nothing, when the array is sorted already.
+// Takes the next whole step, finishing one begun by fine steps; returns false, and changes
+// nothing, when the array is sorted already.
 bool takeStep(SortStepper& stepper);
 
-// Takes the next comparison of the textbook step, with the swap or move it causes; returns false
-// when the array is sorted already.
-bool takeComparison(SortStepper& stepper);
+// Takes the next fine step, one comparison of the textbook step with the moves it calls for;
+// returns false when the array is sorted already.
+bool takeFineStep(SortStepper& stepper);
 
-// Whether no step is left; walks the recursion on to the next step, if there is one.
-bool isFinished(SortStepper& stepper);
+// Whether no step is left.
+bool isFinished(const SortStepper& stepper);

@@ -1,7 +1,9 @@
+// The data sets of the programs as inputs of the race, and the lookup and making of an input.
 #include "race_inputs.h"
 
 #include <algorithm>
-#include <utility>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -13,96 +15,34 @@ constexpr int dataSetB[raceCapacity] = {
 #include "data_set_b.inc"
 };
 
-// SplitMix64: every seed gives a full-period sequence of well-mixed 64-bit values.
-class Generator {
- public:
-  explicit Generator(std::uint32_t seed) : state_(seed) {}
-
-  // A value in 0 .. bound-1; the bias of the remainder is below 2^-40 for the bounds used here.
-  int below(int bound) {
-    return static_cast<int>(next() % static_cast<std::uint64_t>(bound));
-  }
-
- private:
-  std::uint64_t next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27U)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31U);
-  }
-
-  std::uint64_t state_;
-};
-
-void ascending(int* values, int count) {
-  for (int i = 0; i < count; ++i) {
-    values[i] = i + 1;
-  }
-}
-
-// Fisher and Yates: every order equally likely.
-void shuffle(int* values, int count, Generator& generator) {
-  for (int i = count - 1; i > 0; --i) {
-    std::swap(values[i], values[generator.below(i + 1)]);
-  }
-}
-
 }  // namespace
 
-const char* inputKindName(InputKind kind) {
-  switch (kind) {
-    case InputKind::random:
-      return "random";
-    case InputKind::nearlySorted:
-      return "nearly-sorted";
-    case InputKind::reversed:
-      return "reversed";
-    case InputKind::fewDistinct:
-      return "few-distinct";
-    case InputKind::allEqual:
-      return "all-equal";
-    case InputKind::dataSetA:
-      return "data-set-a";
-    case InputKind::dataSetB:
-      return "data-set-b";
-  }
-  return "";
+// merge-sort's compiled-in data, all raceCapacity of it.
+int dataSetAInput(int /*count*/, InputGenerator& /*generator*/, int* values) {
+  std::copy(std::begin(dataSetA), std::end(dataSetA), values);
+  return raceCapacity;
 }
 
-int makeInput(InputKind kind, int count, std::uint32_t seed, int* values) {
-  Generator generator(seed);
-  switch (kind) {
-    case InputKind::random:
-      ascending(values, count);
-      shuffle(values, count, generator);
-      return count;
-    case InputKind::nearlySorted:
-      ascending(values, count);
-      for (int swap = 0; swap < count / 10; ++swap) {
-        const int first = generator.below(count);
-        const int second = std::min(count - 1, first + 1 + generator.below(3));
-        std::swap(values[first], values[second]);
-      }
-      return count;
-    case InputKind::reversed:
-      for (int i = 0; i < count; ++i) {
-        values[i] = count - i;
-      }
-      return count;
-    case InputKind::fewDistinct:
-      for (int i = 0; i < count; ++i) {
-        values[i] = 1 + generator.below(99);
-      }
-      return count;
-    case InputKind::allEqual:
-      std::fill(values, values + count, 50);
-      return count;
-    case InputKind::dataSetA:
-      std::copy(dataSetA, dataSetA + raceCapacity, values);
-      return raceCapacity;
-    case InputKind::dataSetB:
-      std::copy(dataSetB, dataSetB + raceCapacity, values);
-      return raceCapacity;
+// quick-sort's compiled-in data, all raceCapacity of it.
+int dataSetBInput(int /*count*/, InputGenerator& /*generator*/, int* values) {
+  std::copy(std::begin(dataSetB), std::end(dataSetB), values);
+  return raceCapacity;
+}
+
+int inputKindNamed(const char* name) {
+  for (std::size_t kind = 0; kind < std::size(inputKinds); ++kind) {
+    if (std::strcmp(inputKinds[kind].name, name) == 0) {
+      return static_cast<int>(kind);
+    }
   }
-  return 0;
+  return -1;
+}
+
+int makeInput(int kind, int count, std::uint32_t seed, int* values) {
+  if (kind < 0 || kind >= static_cast<int>(std::size(inputKinds)) ||
+      inputKinds[kind].make == nullptr) {
+    return 0;
+  }
+  InputGenerator generator(seed);
+  return inputKinds[kind].make(count, generator, values);
 }

@@ -1,29 +1,29 @@
-// The race page's WebAssembly module: the three sorts' steppers over one shared input, the
-// numbers-file reader of bubble-sort, and the whole sorts for the page to time, behind a few
-// exported functions. Sorts are numbered 0 (bubbleSort), 1 (mergeSort) and 2 (quickSort), and so
-// are the race's steppers; the grid's are numbered from 3 (see steppers). A call with any other
-// number does nothing and returns 0.
+// The race page's WebAssembly module: the catalogue of the race's sorts and kinds of input, which
+// the page builds itself from; the steppers of the race and of the grid over their inputs; the
+// numbers-file reader of bubble-sort; and the whole sorts for the page to count and time. Every
+// export takes numbers that the catalogue gives: a sort is its index in the catalogue's sorts, a
+// kind its index in its kinds, and a stepper is one of the race's (its sort's index) or of the grid
+// (raceGridStepper); a call with any other number does nothing and returns 0.
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 
-#include "bubble_sort.h"
-#include "bubble_up_forms.h"
-#include "merge_forms.h"
-#include "merge_sort.h"
 #include "numbers_file.h"
-#include "quick_sort.h"
+#include "race_catalogue.h"
 #include "race_driver.h"
-#include "split_forms.h"
+#include "race_inputs.h"
 
 namespace {
 
-// The race's three steppers, one per sort, then the grid's fifteen: stepper 3 + 3k + s takes sort
-// s on the grid's input of kind k.
-constexpr int gridKinds = 5;  // random, nearly sorted, reversed, few distinct, all equal
-constexpr int stepperCount = 3 + 3 * gridKinds;
+constexpr int sortCount = static_cast<int>(std::size(raceSorts));
+constexpr int gridColumns = static_cast<int>(std::size(gridKinds));
+
+// The race's steppers, one per sort, then the grid's, a column of them for each of its kinds.
+constexpr int stepperCount = sortCount + sortCount * gridColumns;
 SortStepper steppers[stepperCount];
-int gridInputs[gridKinds][raceCapacity];
+int gridInputs[gridColumns][raceCapacity];
 int input[raceCapacity];
 int inputCount = 1;
 
@@ -31,16 +31,57 @@ int inputCount = 1;
 constexpr int textCapacity = 16 << 20;
 char text[textCapacity];
 
-constexpr RaceSort sortOf[] = {RaceSort::bubble, RaceSort::merge, RaceSort::quick};
-
 SortStepper* stepperOf(int number) {
   return number >= 0 && number < stepperCount ? &steppers[number] : nullptr;
 }
 
-// What the page reads after every step: see raceState.
-std::int32_t state[8];
-// What the page reads of the counts: see raceCounts.
-double counts[4];
+bool isSort(int sort) {
+  return sort >= 0 && sort < sortCount;
+}
+
+bool isKind(int kind) {
+  return kind >= 0 && kind < static_cast<int>(std::size(inputKinds));
+}
+
+// What the page reads after every step, each an int32 in this order: the fields' names go into the
+// catalogue, so the page reads them by name.
+struct StateField {
+  const char* name;
+  int (*read)(const SortStepper& stepper);
+};
+
+constexpr StateField stateFields[] = {
+    {"touchedLow", [](const SortStepper& stepper) { return stepper.touchedLow; }},
+    {"touchedHigh", [](const SortStepper& stepper) { return stepper.touchedHigh; }},
+    {"placed", [](const SortStepper& stepper) { return stepper.placedIndex; }},
+    {"comparedFirst", [](const SortStepper& stepper) { return stepper.comparedFirst; }},
+    {"comparedSecond", [](const SortStepper& stepper) { return stepper.comparedSecond; }},
+    {"fineUnderWay", [](const SortStepper& stepper) { return stepper.fineUnderWay ? 1 : 0; }},
+    {"finished", [](const SortStepper& stepper) { return isFinished(stepper) ? 1 : 0; }},
+    {"compareLine", [](const SortStepper& stepper) { return stepper.compareLine; }},
+};
+std::int32_t state[std::size(stateFields)];
+
+// The counts the page reads, each a double, which holds every count up to 2^53 exactly.
+struct CountField {
+  const char* name;
+  long long (*read)(const SortStepper& stepper);
+};
+
+constexpr CountField countFields[] = {
+    {"steps", [](const SortStepper& stepper) { return stepper.steps; }},
+    {"comparisons", [](const SortStepper& stepper) { return stepper.counts.comparisons; }},
+    {"swaps", [](const SortStepper& stepper) { return stepper.counts.swaps; }},
+    {"writes", [](const SortStepper& stepper) { return stepper.counts.writes; }},
+};
+double counts[std::size(countFields)];
+
+const double* countsOf(const SortStepper& stepper) {
+  for (std::size_t field = 0; field < std::size(countFields); ++field) {
+    counts[field] = static_cast<double>(countFields[field].read(stepper));
+  }
+  return counts;
+}
 
 // The sample that the page counts and times whole sorts on, apart from the race: the race's input
 // or an input of a given kind and size; its stepper; and the copy of it that a timed sort sorts.
@@ -49,26 +90,169 @@ int sampleCount = 1;
 SortStepper sampleStepper;
 int timed[raceCapacity];
 
-// Writes the stepper's counts where the page reads them.
-const double* countsOf(const SortStepper& stepper) {
-  counts[0] = static_cast<double>(stepper.steps);
-  counts[1] = static_cast<double>(stepper.comparisons);
-  counts[2] = static_cast<double>(stepper.swaps);
-  counts[3] = static_cast<double>(stepper.writes);
-  return counts;
+// The catalogue as JSON, written into a buffer of its own once.
+class Json {
+ public:
+  void raw(const char* text) {
+    for (const char* at = text; *at != '\0'; ++at) {
+      put(*at);
+    }
+  }
+  void string(const char* value) {
+    put('"');
+    for (const char* at = value; *at != '\0'; ++at) {
+      if (*at == '"' || *at == '\\') {
+        put('\\');
+      }
+      put(*at);
+    }
+    put('"');
+  }
+  void number(int value) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%d", value);
+    raw(digits);
+  }
+  void name(const char* key) {
+    string(key);
+    put(':');
+  }
+  void field(const char* key, const char* value) {
+    name(key);
+    string(value);
+  }
+  void field(const char* key, bool value) {
+    name(key);
+    raw(value ? "true" : "false");
+  }
+  // The text, or an empty one where it did not fit.
+  [[nodiscard]] const char* text() const {
+    return length_ < capacity ? text_ : "";
+  }
+
+ private:
+  static constexpr std::size_t capacity = 1 << 14;
+
+  void put(char character) {
+    if (length_ < capacity - 1) {
+      text_[length_] = character;
+      text_[length_ + 1] = '\0';
+    }
+    ++length_;
+  }
+
+  char text_[capacity] = {};
+  std::size_t length_ = 0;
+};
+
+// Writes `list` as a JSON array, each element by `write`.
+template <typename List, typename Write>
+void array(Json& json, const List& list, Write write) {
+  json.raw("[");
+  bool first = true;
+  for (const auto& element : list) {
+    json.raw(first ? "" : ",");
+    first = false;
+    write(element);
+  }
+  json.raw("]");
 }
+
+void writePlace(Json& json, const char* key, const SourcePlace& place) {
+  json.name(key);
+  json.raw("{");
+  json.field("file", place.file);
+  json.raw(",");
+  json.field("opening", place.opening);
+  json.raw("}");
+}
+
+void writeSort(Json& json, const RaceSort& sort) {
+  json.raw("{");
+  json.field("name", sort.name);
+  json.raw(",");
+  json.field("key", sort.key);
+  json.raw(",");
+  json.field("colour", sort.colour);
+  json.raw(",");
+  json.field("step", sort.stepName);
+  json.raw(",");
+  json.field("steps", sort.stepsName);
+  json.raw(",");
+  writePlace(json, "sortSource", sort.sortSource);
+  json.raw(",");
+  json.field("callLine", sort.callLine);
+  json.raw(",");
+  writePlace(json, "stepSource", sort.stepSource);
+  json.raw(",");
+  json.name("compareLines");
+  array(json, sort.compareLines, [&](const char* line) { json.string(line); });
+  json.raw(",");
+  json.name("formulas");
+  array(json, inputKinds, [&](const InputKind& kind) { json.string(sort.formula(kind)); });
+  json.raw("}");
+}
+
+void writeKind(Json& json, const InputKind& kind) {
+  json.raw("{");
+  json.field("name", kind.name);
+  json.raw(",");
+  json.field("label", kind.label);
+  json.raw(",");
+  json.field("sized", kind.sized);
+  json.raw(",");
+  json.field("seeded", kind.seeded);
+  json.raw(",");
+  json.field("numbersFile", kind.numbersFile);
+  json.raw("}");
+}
+
+void writeCatalogue(Json& json) {
+  json.raw("{");
+  json.name("capacity");
+  json.number(raceCapacity);
+  json.raw(",");
+  json.name("sorts");
+  array(json, raceSorts, [&](const RaceSort& sort) { writeSort(json, sort); });
+  json.raw(",");
+  json.name("kinds");
+  array(json, inputKinds, [&](const InputKind& kind) { writeKind(json, kind); });
+  json.raw(",");
+  json.name("grid");
+  array(json, gridKinds, [&](int kind) { json.number(kind); });
+  json.raw(",");
+  json.name("state");
+  array(json, stateFields, [&](const StateField& field) { json.string(field.name); });
+  json.raw(",");
+  json.name("counts");
+  array(json, countFields, [&](const CountField& field) { json.string(field.name); });
+  json.raw("}");
+}
+
+Json catalogue;
 
 }  // namespace
 
 extern "C" {
 
-[[clang::export_name("raceMakeInput")]] int raceMakeInput(int kind, int count, std::uint32_t seed) {
-  if (kind < 0 || kind >= inputKindCount) {
-    return 0;
+// The catalogue: the sorts, the kinds of input, the grid's kinds, and the fields of raceState and
+// raceCounts in their order, as a string of JSON that ends in a zero byte.
+[[clang::export_name("raceCatalogue")]] const char* raceCatalogue() {
+  static bool written = false;
+  if (!written) {
+    writeCatalogue(catalogue);
+    written = true;
   }
-  inputCount =
-      makeInput(static_cast<InputKind>(kind), std::clamp(count, 1, raceCapacity), seed, input);
-  return inputCount;
+  return catalogue.text();
+}
+
+[[clang::export_name("raceMakeInput")]] int raceMakeInput(int kind, int count, std::uint32_t seed) {
+  const int made =
+      isKind(kind) ? makeInput(kind, std::clamp(count, 1, raceCapacity), seed, input) : 0;
+  if (made > 0) {
+    inputCount = made;
+  }
+  return made;
 }
 
 [[clang::export_name("raceTextBuffer")]] char* raceTextBuffer() {
@@ -105,102 +289,98 @@ extern "C" {
   return inputCount;
 }
 
-// Starts all three sorts on the input.
+// Starts every sort of the race on the input.
 [[clang::export_name("raceStart")]] void raceStart() {
-  for (int sort = 0; sort < 3; ++sort) {
-    startSort(steppers[sort], sortOf[sort], input, inputCount);
+  for (int sort = 0; sort < sortCount; ++sort) {
+    startSort(steppers[sort], raceSorts[sort], input, inputCount);
   }
 }
 
-// Starts the grid: each of its five kinds of input made at the size and seed, and the three sorts
-// on each. Returns the size.
+// The number of the grid's stepper of the sort in the column.
+[[clang::export_name("raceGridStepper")]] int raceGridStepper(int column, int sort) {
+  return column >= 0 && column < gridColumns && isSort(sort) ? sortCount * (1 + column) + sort : -1;
+}
+
+// Starts the grid: the input of each of its kinds made at the size and seed, and every sort on
+// each. Returns the size.
 [[clang::export_name("raceStartGrid")]] int raceStartGrid(int count, std::uint32_t seed) {
   int made = 1;
-  for (int kind = 0; kind < gridKinds; ++kind) {
-    made = makeInput(static_cast<InputKind>(kind), std::clamp(count, 1, raceCapacity), seed,
-                     gridInputs[kind]);
-    for (int sort = 0; sort < 3; ++sort) {
-      startSort(steppers[3 + 3 * kind + sort], sortOf[sort], gridInputs[kind], made);
+  for (int column = 0; column < gridColumns; ++column) {
+    made = makeInput(gridKinds[static_cast<std::size_t>(column)],
+                     std::clamp(count, 1, raceCapacity), seed, gridInputs[column]);
+    for (int sort = 0; sort < sortCount; ++sort) {
+      startSort(steppers[raceGridStepper(column, sort)], raceSorts[sort], gridInputs[column], made);
     }
   }
   return made;
 }
 
-[[clang::export_name("raceStep")]] int raceStep(int sort) {
-  SortStepper* stepper = stepperOf(sort);
-  return stepper != nullptr && takeStep(*stepper) ? 1 : 0;
+[[clang::export_name("raceStep")]] int raceStep(int stepper) {
+  SortStepper* const started = stepperOf(stepper);
+  return started != nullptr && takeStep(*started) ? 1 : 0;
 }
 
-[[clang::export_name("raceComparison")]] int raceComparison(int sort) {
-  SortStepper* stepper = stepperOf(sort);
-  return stepper != nullptr && takeComparison(*stepper) ? 1 : 0;
+[[clang::export_name("raceFineStep")]] int raceFineStep(int stepper) {
+  SortStepper* const started = stepperOf(stepper);
+  return started != nullptr && takeFineStep(*started) ? 1 : 0;
 }
 
-// Starts the sort again and takes it to where it had taken steps whole steps and then
-// comparisons comparisons in all, the last ones one at a time. Where it had got there by a
-// comparison (byComparison is 1), the step that comparison ended or is part of is taken by
-// comparisons too, so that the two it compared are marked again, as they were.
+// Starts the race's sort again and takes it to where it had taken steps whole steps and then
+// comparisons comparisons in all, the last ones by fine steps. Where it had got there by a fine
+// step (fine is 1), the step that it ended or is part of is taken by fine steps too, so that the
+// two it compared are marked again, as they were.
 [[clang::export_name("raceReplay")]] void raceReplay(int sort, double steps, double comparisons,
-                                                     int byComparison) {
-  SortStepper* stepper = stepperOf(sort);
-  if (stepper == nullptr || sort >= 3) {
+                                                     int fine) {
+  if (!isSort(sort)) {
     return;
   }
-  startSort(*stepper, sortOf[sort], input, inputCount);
-  const double wholeSteps = byComparison == 1 && steps > 0 ? steps - 1 : steps;
-  while (static_cast<double>(stepper->steps) < wholeSteps && takeStep(*stepper)) {
+  SortStepper& stepper = steppers[sort];
+  startSort(stepper, raceSorts[sort], input, inputCount);
+  const double wholeSteps = fine == 1 && steps > 0 ? steps - 1 : steps;
+  while (static_cast<double>(stepper.steps) < wholeSteps && takeStep(stepper)) {
   }
-  while (static_cast<double>(stepper->comparisons) < comparisons && takeComparison(*stepper)) {
+  while (static_cast<double>(stepper.counts.comparisons) < comparisons && takeFineStep(stepper)) {
   }
 }
 
-// The sort's counts so far: its steps, comparisons, swaps and writes, as doubles, which hold
-// every count up to 2^53 exactly.
-[[clang::export_name("raceCounts")]] const double* raceCounts(int sort) {
-  const SortStepper* stepper = stepperOf(sort);
-  return stepper != nullptr ? countsOf(*stepper) : nullptr;
+// The stepper's counts so far, in the order of the catalogue's counts.
+[[clang::export_name("raceCounts")]] const double* raceCounts(int stepper) {
+  const SortStepper* const started = stepperOf(stepper);
+  return started != nullptr ? countsOf(*started) : nullptr;
 }
 
-[[clang::export_name("raceView")]] const int* raceView(int sort) {
-  const SortStepper* stepper = stepperOf(sort);
-  return stepper != nullptr ? stepper->view : nullptr;
+[[clang::export_name("raceView")]] const int* raceView(int stepper) {
+  const SortStepper* const started = stepperOf(stepper);
+  return started != nullptr ? started->view : nullptr;
 }
 
-[[clang::export_name("racePlaced")]] const unsigned char* racePlaced(int sort) {
-  const SortStepper* stepper = stepperOf(sort);
-  return stepper != nullptr ? stepper->placed : nullptr;
+[[clang::export_name("racePlaced")]] const unsigned char* racePlaced(int stepper) {
+  const SortStepper* const started = stepperOf(stepper);
+  return started != nullptr ? started->placed : nullptr;
 }
 
-// Eight numbers about the sort's last step or comparison: the touched range's low and high, the
-// split's pivot index, the two compared positions of the view (each -1 where there is none),
-// whether a step is part taken by comparisons, whether the sort is finished, and whether the
-// last comparison was the right scan's.
-[[clang::export_name("raceState")]] const std::int32_t* raceState(int sort) {
-  SortStepper* stepper = stepperOf(sort);
-  if (stepper == nullptr) {
+// What the stepper's last step or fine step did, in the order of the catalogue's state.
+[[clang::export_name("raceState")]] const std::int32_t* raceState(int stepper) {
+  const SortStepper* const started = stepperOf(stepper);
+  if (started == nullptr) {
     return nullptr;
   }
-  state[0] = stepper->touchedLow;
-  state[1] = stepper->touchedHigh;
-  state[2] = stepper->pivotIndex;
-  state[3] = stepper->comparedFirst;
-  state[4] = stepper->comparedSecond;
-  state[5] = stepper->fine.active ? 1 : 0;
-  state[6] = isFinished(*stepper) ? 1 : 0;
-  state[7] = stepper->fine.rightScanCompared ? 1 : 0;
+  for (std::size_t field = 0; field < std::size(stateFields); ++field) {
+    state[field] = stateFields[field].read(*started);
+  }
   return state;
 }
 
 // Makes the sample an input of the kind and size, as raceMakeInput makes the race's; returns its
-// size, or 0 for a kind that is not one.
+// size, or 0 for a kind that is not generated.
 [[clang::export_name("raceMakeSample")]] int raceMakeSample(int kind, int count,
                                                             std::uint32_t seed) {
-  if (kind < 0 || kind >= inputKindCount) {
-    return 0;
+  const int made =
+      isKind(kind) ? makeInput(kind, std::clamp(count, 1, raceCapacity), seed, sample) : 0;
+  if (made > 0) {
+    sampleCount = made;
   }
-  sampleCount =
-      makeInput(static_cast<InputKind>(kind), std::clamp(count, 1, raceCapacity), seed, sample);
-  return sampleCount;
+  return made;
 }
 
 // Makes the sample the race's input; returns its size.
@@ -210,49 +390,51 @@ extern "C" {
   return sampleCount;
 }
 
-// The counts of the whole sort of the sample, stepped to its end: see raceCounts.
+// The counts of the sort's whole sort of the sample, stepped to its end: see raceCounts.
 [[clang::export_name("raceSampleCounts")]] const double* raceSampleCounts(int sort) {
-  if (sort < 0 || sort >= 3) {
+  if (!isSort(sort)) {
     return nullptr;
   }
-  startSort(sampleStepper, sortOf[sort], sample, sampleCount);
+  startSort(sampleStepper, raceSorts[sort], sample, sampleCount);
   while (takeStep(sampleStepper)) {
   }
   return countsOf(sampleStepper);
 }
 
 // Copies the sample into place and sorts it with the sort's whole routine, as the programs call
-// it, repetitions times, for the page to time; sort 3 only copies, the part of each time that is
-// not the sort. Returns 1 where the last copy ended sorted (and for sort 3), else 0.
+// it, repetitions times, for the page to time. Returns 1 where the last copy ended sorted.
 [[clang::export_name("raceSortSample")]] int raceSortSample(int sort, int repetitions) {
-  if (sort < 0 || sort > 3) {
+  if (!isSort(sort)) {
     return 0;
   }
   for (int repetition = 0; repetition < repetitions; ++repetition) {
     std::copy(sample, sample + sampleCount, timed);
-    if (sort == 0) {
-      bubbleSort(timed, sampleCount - 1);
-    } else if (sort == 1) {
-      mergeSort(timed, 0, sampleCount - 1);
-    } else if (sort == 2) {
-      quickSort(timed, 0, sampleCount - 1);
-    }
+    raceSorts[sort].steps.sortWhole(timed, sampleCount);
   }
-  return sort == 3 || std::is_sorted(timed, timed + sampleCount) ? 1 : 0;
+  return std::is_sorted(timed, timed + sampleCount) ? 1 : 0;
+}
+
+// Only copies the sample into place, repetitions times: the part of each timed sort that is not
+// the sort. Returns 1.
+[[clang::export_name("raceCopySample")]] int raceCopySample(int repetitions) {
+  for (int repetition = 0; repetition < repetitions; ++repetition) {
+    std::copy(sample, sample + sampleCount, timed);
+    // Keeps the compiler from taking the repeated copies for one.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+  }
+  return 1;
+}
+
+// The sort's textbook count of comparisons on n values of the kind.
+[[clang::export_name("raceTextbookComparisons")]] double raceTextbookComparisons(int sort, double n,
+                                                                                 int kind) {
+  return isSort(sort) && isKind(kind) ? raceSorts[sort].textbookComparisons(n, inputKinds[kind])
+                                      : 0;
 }
 
 // The name of the form of its step that the sort's dispatcher takes in this module.
 [[clang::export_name("raceFormName")]] const char* raceFormName(int sort) {
-  switch (sort) {
-    case 0:
-      return preferredForm(bubbleUpForms, featuresHere()).name;
-    case 1:
-      return preferredForm(mergeForms, featuresHere()).name;
-    case 2:
-      return preferredForm(splitForms, featuresHere()).name;
-    default:
-      return "";
-  }
+  return isSort(sort) ? raceSorts[sort].steps.formName() : "";
 }
 
 }  // extern "C"

@@ -3,7 +3,7 @@
 const sorts = [
   { key: "bubble", name: "bubbleSort", stepName: "pass", stepsName: "passes", callLine: "bubbleUp(array", compareLines: ["array[j] < array[j - 1]"] },
   { key: "merge", name: "mergeSort", stepName: "merge", stepsName: "merges", callLine: "merge(array", compareLines: ["array[left] < array[right]"] },
-  { key: "quick", name: "quickSort", stepName: "split", stepsName: "splits", callLine: "= split(array", compareLines: ["atMostPivot(left)", "atMostPivot(right)"] },
+  { key: "quick", name: "quickSort", stepName: "split", stepsName: "splits", callLine: "= split(array", compareLines: ["array[left] > pivot", "array[right] > pivot"] },
 ];
 // The module's input kinds, in its order; the last two are read as numbers files.
 const moduleKinds = ["random", "nearly-sorted", "reversed", "few-distinct", "all-equal", "data-set-a", "data-set-b"];

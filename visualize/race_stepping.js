@@ -115,7 +115,7 @@ function restart() {
 }
 
 // One step of the sort: a whole one, or one comparison.
-const advance = (sort) => (takesComparisons() ? wasm.raceComparison(sort) : wasm.raceStep(sort)) === 1;
+const advance = (sort) => (takesComparisons() ? wasm.raceFineStep(sort) : wasm.raceStep(sort)) === 1;
 
 function advanceAndRecord(sort) {
   if (!advance(sort)) {

@@ -20,7 +20,7 @@ async function timeSample(sort, stillWanted, milliseconds = timingMilliseconds) 
       return null;
     }
     const start = performance.now();
-    const sorted = wasm.raceSortSample(sort, repetitions) === 1;
+    const sorted = (sort < sorts.length ? wasm.raceSortSample(sort, repetitions) : wasm.raceCopySample(repetitions)) === 1;
     const took = performance.now() - start;
     if (!sorted) {
       return NaN;

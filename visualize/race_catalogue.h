@@ -1,0 +1,304 @@
+#pragma once
+
+// The one description of the sorts that the race shows: for each, its name, its step, the source
+// the page shows for it and the lines the page marks there, the colour of its panel, its textbook
+// count of comparisons, and how the driver takes its steps, from the sort's own recursion, step
+// and textbook step. With the kinds of input of race_inputs.h, the module exports it to the page,
+// which builds its panels, grid, chart, timing and sound from it; sort-steps and the tests take
+// every sort from it too.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <iterator>
+#include <new>
+
+#include "bubble_sort.h"
+#include "bubble_up_forms.h"
+#include "form_table.h"
+#include "merge_forms.h"
+#include "merge_sort.h"
+#include "processor_features.h"
+#include "quick_sort.h"
+#include "race_inputs.h"
+#include "split_forms.h"
+#include "textbook_bubble_up.h"
+#include "textbook_merge.h"
+#include "textbook_split.h"
+#include "textbook_steps.h"
+
+// The range of one step: a pass or a split of low..high, or a merge of low..mid with mid+1..high.
+struct StepRange {
+  int low;
+  int mid;
+  int high;
+};
+
+// A piece of the project's source that the page shows: its file, from the project's folder, and
+// the line it starts with; it ends at the first line that holds only "}" or "};".
+struct SourcePlace {
+  const char* file;
+  const char* opening;
+};
+
+// The room the driver keeps for a textbook step taken a comparison at a time.
+inline constexpr std::size_t fineStepRoom = 64;
+
+// How the driver takes one sort's steps, the same for every sort: stepsOf below makes it from the
+// sort's own recursion, step and textbook step.
+struct SortSteps {
+  // Writes the ranges of the sort's steps on copy[0..count-1] into order, in the order of the
+  // sort's recursion, taking them on copy where the order depends on what they do; returns how
+  // many there are.
+  int (*findOrder)(int* copy, int count, StepRange* order);
+  // Takes the step with the sort library's own routine; returns the position it put in its final
+  // place, or -1.
+  int (*take)(int* array, const StepRange& range);
+  // Takes the step's textbook form whole, adding its counts to counts.
+  void (*takeTextbook)(int* array, const StepRange& range, StepCounts& counts);
+  // Begins the step's textbook form in fine (fineStepRoom bytes), to be taken a comparison at a
+  // time on array, with scratch, indexed like the array, where it needs a scratch buffer.
+  void (*begin)(void* fine, const int* array, int* scratch, const StepRange& range);
+  bool (*finished)(const void* fine);
+  Comparison (*compareNext)(void* fine, int* array);
+  // Writes into view what the page shows of the range while the step is under way, and turns the
+  // positions of the last comparison into positions of the view.
+  void (*show)(const void* fine, const int* array, const int* scratch, const StepRange& range,
+               int* view, Comparison& compared);
+  // The position that the finished step put in its final place, or -1.
+  int (*placed)(const void* fine);
+  // The whole sort of array[0..count-1], as the program calls it.
+  void (*sortWhole)(int* array, int count);
+  // The name of the form of the step that this processor takes.
+  const char* (*formName)();
+};
+
+struct RaceSort {
+  const char* name;       // as the program names it: "bubbleSort"
+  const char* key;        // for the page's styles and sort-steps' files: "bubble"
+  const char* colour;     // of its panel, its lines on the chart and its marks
+  const char* stepName;   // "pass"
+  const char* stepsName;  // "passes"
+  SourcePlace sortSource;
+  const char* callLine;  // the line of the sort's source that takes a step
+  SourcePlace stepSource;
+  const char* compareLines[2];  // of the step's source, by Comparison::line; the second may be ""
+  // The textbook count of comparisons on n values of the kind, and its formula as the chart's
+  // legend writes it.
+  double (*textbookComparisons)(double n, const InputKind& kind);
+  const char* (*formula)(const InputKind& kind);
+  SortSteps steps;
+};
+
+// The driver's part of a sort: what stepsOf asks of Steps, besides its textbook step's type,
+// Textbook; show and placed may be left out, for a step that works in the array itself and puts no
+// element in its final place.
+template <typename Steps>
+constexpr SortSteps stepsOf() {
+  using Textbook = typename Steps::Textbook;
+  static_assert(sizeof(Textbook) <= fineStepRoom && alignof(Textbook) <= alignof(std::max_align_t));
+  return {
+      Steps::findOrder,
+      Steps::take,
+      Steps::takeTextbook,
+      [](void* fine, const int* array, int* scratch, const StepRange& range) {
+        ::new (fine) Textbook(Steps::textbook(array, scratch, range));
+      },
+      [](const void* fine) { return static_cast<const Textbook*>(fine)->finished(); },
+      [](void* fine, int* array) { return static_cast<Textbook*>(fine)->compareNext(array); },
+      [](const void* fine, const int* array, const int* scratch, const StepRange& range, int* view,
+         Comparison& compared) {
+        const Textbook& step = *static_cast<const Textbook*>(fine);
+        if constexpr (requires { Steps::show(step, array, scratch, range, view, compared); }) {
+          Steps::show(step, array, scratch, range, view, compared);
+        } else {
+          std::copy(array + range.low, array + range.high + 1, view + range.low);
+        }
+      },
+      [](const void* fine) {
+        const Textbook& step = *static_cast<const Textbook*>(fine);
+        if constexpr (requires { Steps::placed(step); }) {
+          return Steps::placed(step);
+        } else {
+          return -1;
+        }
+      },
+      Steps::sortWhole,
+      [] { return preferredForm(Steps::forms, featuresHere()).name; },
+  };
+}
+
+// bubbleSort's passes: the same, whatever the values, so found without taking them.
+struct BubbleSortSteps {
+  using Textbook = TextbookBubbleUp;
+  static constexpr const auto& forms = bubbleUpForms;
+
+  static int findOrder(int* copy, int count, StepRange* order) {
+    int steps = 0;
+    bubbleSortWith(
+        [&](int*, int low, int high) {
+          order[steps++] = {low, low, high};
+        },
+        copy, count - 1);
+    return steps;
+  }
+  static int take(int* array, const StepRange& range) {
+    bubbleUp(array, range.low, range.high);
+    return -1;
+  }
+  static void takeTextbook(int* array, const StepRange& range, StepCounts& counts) {
+    textbookBubbleUp(array, range.low, range.high, &counts);
+  }
+  static Textbook textbook(const int*, int*, const StepRange& range) {
+    return {range.low, range.high};
+  }
+  static void sortWhole(int* array, int count) {
+    bubbleSort(array, count - 1);
+  }
+};
+
+// mergeSort's merges: the same, whatever the values, so found without taking them. Under way, a
+// merge shows what it has put into the scratch buffer so far, then what is left of each run; the
+// two it compared last stood where the scratch buffer's next place and the right run's front were
+// before it moved one.
+struct MergeSortSteps {
+  using Textbook = TextbookMerge;
+  static constexpr const auto& forms = mergeForms;
+
+  static int findOrder(int* copy, int count, StepRange* order) {
+    int steps = 0;
+    mergeSortWith(
+        [&](int*, int low, int mid, int, int high) {
+          order[steps++] = {low, mid, high};
+        },
+        copy, 0, count - 1);
+    return steps;
+  }
+  static int take(int* array, const StepRange& range) {
+    merge(array, range.low, range.mid, range.mid + 1, range.high);
+    return -1;
+  }
+  static void takeTextbook(int* array, const StepRange& range, StepCounts& counts) {
+    textbookMerge(array, range.low, range.mid, range.mid + 1, range.high, &counts);
+  }
+  static Textbook textbook(const int*, int* scratch, const StepRange& range) {
+    return {scratch, range.low, range.mid, range.high};
+  }
+  static void show(const Textbook& merge, const int* array, const int* scratch,
+                   const StepRange& range, int* view, Comparison& compared) {
+    const int outBefore = compared.first + compared.second - (range.mid + 1);
+    compared = {.first = outBefore,
+                .second = outBefore + range.mid - compared.first + 1,
+                .swaps = compared.swaps,
+                .writes = compared.writes,
+                .line = compared.line};
+    if (merge.finished()) {
+      std::copy(array + range.low, array + range.high + 1, view + range.low);
+      return;
+    }
+    int* shown = std::copy(scratch + range.low, scratch + merge.out, view + range.low);
+    shown = std::copy(array + merge.left, array + range.mid + 1, shown);
+    std::copy(array + merge.right, array + range.high + 1, shown);
+  }
+  static void sortWhole(int* array, int count) {
+    mergeSort(array, 0, count - 1);
+  }
+};
+
+// quickSort's splits: which ranges they take follows from where each pivot ends, so they are
+// taken on the copy to find them. quickSortWith recurses as deep as the range is long where every
+// split removes only its pivot, 10000 levels for all-equal values, which a browser's stack holds
+// only for frames as small as quickSort's own: so its step here captures nothing, and the ranges
+// found go where `found` points.
+struct QuickSortSteps {
+  using Textbook = TextbookSplit;
+  static constexpr const auto& forms = splitForms;
+
+  static inline thread_local StepRange* found = nullptr;
+
+  [[gnu::noinline]] static int recordAndSplit(int* array, int low, int high) {
+    *found++ = {low, low, high};
+    return split(array, low, high);
+  }
+  static int findOrder(int* copy, int count, StepRange* order) {
+    found = order;
+    quickSortWith([](int* array, int low, int high) { return recordAndSplit(array, low, high); },
+                  copy, 0, count - 1);
+    return static_cast<int>(found - order);
+  }
+  static int take(int* array, const StepRange& range) {
+    return split(array, range.low, range.high);
+  }
+  static void takeTextbook(int* array, const StepRange& range, StepCounts& counts) {
+    textbookSplit(array, range.low, range.high, &counts);
+  }
+  static Textbook textbook(const int* array, int*, const StepRange& range) {
+    return {range.low, range.high, array[range.low]};
+  }
+  static int placed(const Textbook& split) {
+    return split.pivotIndex();
+  }
+  static void sortWhole(int* array, int count) {
+    quickSort(array, 0, count - 1);
+  }
+};
+
+// Whether every split of quickSort on the kind of input removes only its pivot: on reversed and
+// on all-equal values.
+inline bool pivotAloneOn(const InputKind& kind) {
+  return std::strcmp(kind.name, "reversed") == 0 || std::strcmp(kind.name, "all-equal") == 0;
+}
+
+// Every sort of the race, in the order of its panels.
+inline constexpr RaceSort raceSorts[] = {
+    {"bubbleSort",
+     "bubble",
+     "#e69f00",
+     "pass",
+     "passes",
+     {"bubble_sort/bubble_sort.h", "template <typename BubbleUp>"},
+     "bubbleUp(array, pass, high)",
+     {"bubble_sort/textbook_bubble_up.h", "struct TextbookBubbleUp {"},
+     {"array[j] < array[j - 1]", ""},
+     [](double n, const InputKind&) { return n * (n - 1) / 2; },
+     [](const InputKind&) { return "n(n-1)/2"; },
+     stepsOf<BubbleSortSteps>()},
+    {"mergeSort",
+     "merge",
+     "#0072b2",
+     "merge",
+     "merges",
+     {"merge_sort/merge_sort.h", "template <typename Merge>"},
+     "merge(array, low, mid, mid + 1, high)",
+     {"merge_sort/textbook_merge.h", "struct TextbookMerge {"},
+     {"array[left] < array[right]", ""},
+     [](double n, const InputKind&) { return n * std::log2(n); },
+     [](const InputKind&) { return "n lg n"; },
+     stepsOf<MergeSortSteps>()},
+    // Where every split removes only its pivot, quickSort makes about n²/2 comparisons; on random
+    // values about 2n ln n.
+    {"quickSort",
+     "quick",
+     "#009e73",
+     "split",
+     "splits",
+     {"quick_sort/quick_sort.h", "template <typename Split>"},
+     "= split(array, low, high)",
+     {"quick_sort/textbook_split.h", "struct TextbookSplit {"},
+     {"array[left] > pivot", "array[right] > pivot"},
+     [](double n, const InputKind& kind) {
+       return pivotAloneOn(kind) ? n * n / 2 : 2 * n * std::log(n);
+     },
+     [](const InputKind& kind) { return pivotAloneOn(kind) ? "n²/2" : "2n ln n"; },
+     stepsOf<QuickSortSteps>()},
+};
+
+// The index of the sort of that name in raceSorts, or -1.
+inline int raceSortNamed(const char* name) {
+  for (std::size_t sort = 0; sort < std::size(raceSorts); ++sort) {
+    if (std::strcmp(raceSorts[sort].name, name) == 0) {
+      return static_cast<int>(sort);
+    }
+  }
+  return -1;
+}
