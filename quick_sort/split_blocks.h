@@ -14,24 +14,28 @@ static_assert(insideTargetNamespace, "split_blocks.h is included inside a target
 
 constexpr std::ptrdiff_t blockSize = 64;
 
-// The bits of four vectors of elements from elements on: the lanes' own where they have them,
-// else the four vectors' bits side by side.
+// Whether the lanes gather the bits of four vectors at once, as narrowing them to bytes does.
 template <typename Lanes>
-[[gnu::always_inline]] inline std::uint64_t greaterBitsOfFour(const int* elements,
-                                                              typename Lanes::Vector pivots) {
-  if constexpr (requires { Lanes::greaterBitsOfFour(elements, pivots); }) {
+concept GathersFour = requires(const int* elements, typename Lanes::Vector pivots) {
+  Lanes::greaterBitsOfFour(elements, pivots);
+};
+
+// The elements a group compares at once: four vectors where the lanes gather them, else one.
+template <typename Lanes>
+constexpr std::ptrdiff_t groupSize = GathersFour<Lanes> ? 4 * Lanes::count : Lanes::count;
+
+template <typename Lanes>
+[[gnu::always_inline]] inline std::uint64_t greaterBitsOfGroup(const int* elements,
+                                                               typename Lanes::Vector pivots) {
+  if constexpr (GathersFour<Lanes>) {
     return Lanes::greaterBitsOfFour(elements, pivots);
   } else {
-    constexpr int lanes = Lanes::count;
-    return Lanes::greaterBitsOf(elements, pivots) |
-           Lanes::greaterBitsOf(elements + lanes, pivots) << lanes |
-           Lanes::greaterBitsOf(elements + 2 * lanes, pivots) << (2 * lanes) |
-           Lanes::greaterBitsOf(elements + 3 * lanes, pivots) << (3 * lanes);
+    return Lanes::greaterBitsOf(elements, pivots);
   }
 }
 
 // Bit i set when elements[i] > pivot, for 0 < count <= 64, reading nothing past count and nothing
-// before elements + count - 8: four vectors at a time while they remain, then one. Where fewer
+// before elements + count - 8: a group at a time while they remain, then a vector. Where fewer
 // than a vector's count are left, the last vector that ends at count - 1 is compared instead, and
 // only its new bits kept: the caller's range holds at least eight elements up to there.
 template <typename Lanes>
@@ -41,10 +45,11 @@ std::uint64_t greaterBits(const int* elements, std::ptrdiff_t count, int pivot) 
   const typename Lanes::Vector pivots = Lanes::broadcast(pivot);
   std::uint64_t bits = 0;
   std::ptrdiff_t first = 0;
-  // Unrolled for a whole block at every optimisation level: at -O2, GCC would keep the loop.
-#pragma GCC unroll 4
-  for (; count - first >= 4 * lanes; first += 4 * lanes) {
-    bits |= greaterBitsOfFour<Lanes>(elements + first, pivots) << first;
+  // Unrolled for a whole block, of at most eight groups, at every optimisation level: at -O2, GCC
+  // would keep the loop.
+#pragma GCC unroll 8
+  for (; count - first >= groupSize<Lanes>; first += groupSize<Lanes>) {
+    bits |= greaterBitsOfGroup<Lanes>(elements + first, pivots) << first;
   }
   for (; count - first >= lanes; first += lanes) {
     bits |= Lanes::greaterBitsOf(elements + first, pivots) << first;
@@ -55,6 +60,7 @@ std::uint64_t greaterBits(const int* elements, std::ptrdiff_t count, int pivot) 
   }
   return bits;
 }
+
 // Shorter ranges are compared one element at a time, so every range that the vector compares see
 // holds at least eight elements.
 constexpr int smallestRange = 8;
