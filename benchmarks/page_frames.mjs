@@ -2,7 +2,7 @@
 // one (where WebAssembly.validate is made to refuse SIMD): while all three sorts run on 1000
 // random values at 60 ticks a second, and on 10000 at top speed, with how long that race takes and
 // how long Back then takes, which replays every sort from its start (the median of five).
-// Figures, not thresholds. Needs the browser tests' packages (npm ci --prefix tests/browser).
+// Figures, not thresholds. Needs the project's npm packages (npm ci).
 // Usage: node page_frames.mjs RACE_PAGE CHROMIUM
 import { createRequire } from "node:module";
 import process from "node:process";
@@ -15,14 +15,22 @@ if (chromium === undefined) {
 }
 const browserTests = new URL("../tests/browser/package.json", import.meta.url);
 const { default: puppeteer } = await import(
-  pathToFileURL(createRequire(browserTests).resolve("puppeteer-core")).href);
+  pathToFileURL(createRequire(browserTests).resolve("puppeteer-core")).href
+);
 
 const pageUrl = pathToFileURL(pagePath).href;
 const browser = await puppeteer.launch({
   executablePath: chromium,
   headless: true,
-  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
+  args: [
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
+  ],
 });
 
 // The frames of one race to its end, from the address hash, with or without SIMD.
@@ -50,17 +58,23 @@ async function measure(hash, simd) {
   });
   const started = Date.now();
   await page.click("#play");
-  const allFinished = () => [...document.querySelectorAll(".finish")].every((line) => line.textContent !== "");
+  const allFinished = () =>
+    [...document.querySelectorAll(".finish")].every((line) => line.textContent !== "");
   await page.waitForFunction(allFinished, { timeout: 300000, polling: 100 });
   const took = Date.now() - started;
   const frames = (await page.evaluate(() => window.frameTimes)).slice(1).sort((a, b) => a - b);
-  const backs = await page.evaluate(() => [1, 2, 3, 4, 5].map(() => {
-    const start = performance.now();
-    document.getElementById("back").click();
-    return performance.now() - start;
-  }).sort((a, b) => a - b));
+  const backs = await page.evaluate(() =>
+    [1, 2, 3, 4, 5]
+      .map(() => {
+        const start = performance.now();
+        document.getElementById("back").click();
+        return performance.now() - start;
+      })
+      .sort((a, b) => a - b),
+  );
   await page.close();
-  const at = (share) => frames[Math.min(frames.length - 1, Math.floor(share * frames.length))].toFixed(1);
+  const at = (share) =>
+    frames[Math.min(frames.length - 1, Math.floor(share * frames.length))].toFixed(1);
   return `| ${module} | ${frames.length} frames in ${took} ms | ${at(0.5)} | ${at(0.95)} | ${at(1)} | ${backs[2].toFixed(1)} |`;
 }
 
@@ -69,7 +83,9 @@ for (const [what, hash] of [
   ["1000 random values, 60 ticks a second", "#input=random&size=1000&seed=1&speed=5"],
   ["10000 random values, top speed", "#input=random&size=10000&seed=1&speed=9"],
 ]) {
-  console.log(`${what}:\n\n| module | race | median frame (ms) | 95th percentile (ms) | longest (ms) | Back (ms) |\n|---|---|---:|---:|---:|---:|`);
+  console.log(
+    `${what}:\n\n| module | race | median frame (ms) | 95th percentile (ms) | longest (ms) | Back (ms) |\n|---|---|---:|---:|---:|---:|`,
+  );
   for (const simd of [true, false]) {
     console.log(await measure(hash, simd));
   }

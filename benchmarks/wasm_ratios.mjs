@@ -43,7 +43,9 @@ function checked(ns, what) {
 // The native build's times for the seed: times[sort][input].
 function nativeTimes(seed) {
   const times = sorts.map(() => []);
-  for (const line of execFileSync(nativePath, [String(seed)], { encoding: "utf8" }).trim().split("\n")) {
+  for (const line of execFileSync(nativePath, [String(seed)], { encoding: "utf8" })
+    .trim()
+    .split("\n")) {
     const [sort, input, ns] = line.split(" ").map(Number);
     times[sort][input] = checked(ns, `the native ${sorts[sort].name}`);
   }
@@ -65,7 +67,8 @@ const portable = await load(portablePath);
 // over the native build's, per round.
 const overSimd = sorts.map(() => inputs.map(() => []));
 const overNative = sorts.map(() => inputs.map(() => []));
-for (let round = -1; round < rounds; ++round) {  // round -1 warms everything up
+for (let round = -1; round < rounds; ++round) {
+  // round -1 warms everything up
   const seed = round + 2;
   const native = nativeTimes(seed);
   sorts.forEach((sort, s) => {
@@ -90,8 +93,12 @@ function printTable(heading, ratios) {
   sorts.forEach((sort, s) => console.log(`| ${sort.name} | ${ratios[s].map(shown).join(" | ")} |`));
 }
 
-console.log(`WebAssembly under Node.js ${process.version}, 10000 elements; median (quartiles) per round\n`);
+console.log(
+  `WebAssembly under Node.js ${process.version}, 10000 elements; median (quartiles) per round\n`,
+);
 console.log("The portable module's time over the SIMD module's (above 1, SIMD is faster):\n");
 printTable("sort", overSimd);
-console.log("\nThe SIMD module's time over the native build's with its chosen forms (1 is as fast as native):\n");
+console.log(
+  "\nThe SIMD module's time over the native build's with its chosen forms (1 is as fast as native):\n",
+);
 printTable("sort", overNative);

@@ -76,7 +76,7 @@ struct SortSteps {
 struct RaceSort {
   const char* name;       // as the program names it: "bubbleSort"
   const char* key;        // for the page's styles and sort-steps' files: "bubble"
-  const char* colour;     // of its panel, its lines on the chart and its marks
+  const char* colour;     // of its panel, its grid row and its lines on the chart
   const char* stepName;   // "pass"
   const char* stepsName;  // "passes"
   SourcePlace sortSource;
@@ -91,8 +91,9 @@ struct RaceSort {
 };
 
 // The driver's part of a sort: what stepsOf asks of Steps, besides its textbook step's type,
-// Textbook; show and placed may be left out, for a step that works in the array itself and puts no
-// element in its final place.
+// Textbook, and the table of forms of its step, forms; show and placed may be left out, for a step
+// that works in the array itself and puts no element in its final place, and forms for a step
+// that has only its textbook form.
 template <typename Steps>
 constexpr SortSteps stepsOf() {
   using Textbook = typename Steps::Textbook;
@@ -124,7 +125,13 @@ constexpr SortSteps stepsOf() {
         }
       },
       Steps::sortWhole,
-      [] { return preferredForm(Steps::forms, featuresHere()).name; },
+      [] {
+        if constexpr (requires { Steps::forms; }) {
+          return preferredForm(Steps::forms, featuresHere()).name;
+        } else {
+          return "Textbook";
+        }
+      },
   };
 }
 
@@ -243,13 +250,18 @@ struct QuickSortSteps {
   }
 };
 
+#if defined(RACE_TEST_SORT)
+#include "selection_sort.h"
+#endif
+
 // Whether every split of quickSort on the kind of input removes only its pivot: on reversed and
 // on all-equal values.
 inline bool pivotAloneOn(const InputKind& kind) {
   return std::strcmp(kind.name, "reversed") == 0 || std::strcmp(kind.name, "all-equal") == 0;
 }
 
-// Every sort of the race, in the order of its panels.
+// Every sort of the race, in the order of its panels, each in a colour of Okabe and Ito's, which
+// most eyes tell apart.
 inline constexpr RaceSort raceSorts[] = {
     {"bubbleSort",
      "bubble",
@@ -291,6 +303,20 @@ inline constexpr RaceSort raceSorts[] = {
      },
      [](const InputKind& kind) { return pivotAloneOn(kind) ? "n²/2" : "2n ln n"; },
      stepsOf<QuickSortSteps>()},
+#if defined(RACE_TEST_SORT)
+    {"selectionSort",
+     "selection",
+     "#cc79a7",
+     "selection",
+     "selections",
+     {"tests/test_sort/selection_sort.h", "template <typename SelectLeast>"},
+     "selectLeast(array, low, high)",
+     {"tests/test_sort/selection_sort.h", "struct TextbookSelect {"},
+     {"array[j] < array[least]", ""},
+     [](double n, const InputKind&) { return n * (n - 1) / 2; },
+     [](const InputKind&) { return "n(n-1)/2"; },
+     stepsOf<SelectionSortSteps>()},
+#endif
 };
 
 // The index of the sort of that name in raceSorts, or -1.

@@ -186,7 +186,14 @@ void writeSort(Json& json, const RaceSort& sort) {
   writePlace(json, "stepSource", sort.stepSource);
   json.raw(",");
   json.name("compareLines");
-  array(json, sort.compareLines, [&](const char* line) { json.string(line); });
+  json.raw("[");
+  for (const char* line : sort.compareLines) {
+    if (*line != '\0') {
+      json.raw(line == sort.compareLines[0] ? "" : ",");
+      json.string(line);
+    }
+  }
+  json.raw("]");
   json.raw(",");
   json.name("formulas");
   array(json, inputKinds, [&](const InputKind& kind) { json.string(sort.formula(kind)); });

@@ -13,8 +13,15 @@ const [page, frames, still, chart] = process.argv.slice(2);
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM,
   headless: true,
-  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", ...(process.getuid?.() === 0 ? ["--no-sandbox"] : [])],
+  args: [
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
+  ],
 });
 try {
   const tab = await browser.newPage();
@@ -26,9 +33,15 @@ try {
     const first = document.querySelector("#panel-bubble").getBoundingClientRect();
     const last = document.querySelector("#panel-quick").getBoundingClientRect();
     const finish = document.querySelector("#panel-quick .finish").getBoundingClientRect();
-    return { x: first.left, y: first.top, width: last.right - first.left, height: finish.top + 44 - first.top };
+    return {
+      x: first.left,
+      y: first.top,
+      width: last.right - first.left,
+      height: finish.top + 44 - first.top,
+    };
   });
-  const finished = () => [...document.querySelectorAll(".finish")].every((line) => line.textContent !== "");
+  const finished = () =>
+    [...document.querySelectorAll(".finish")].every((line) => line.textContent !== "");
   // Count the steps of the whole race first.
   let ticks = 0;
   while (!(await tab.evaluate(finished))) {
@@ -38,14 +51,20 @@ try {
   await tab.click("#restart");
   // A step skips the ticks in which every sort is still ahead of the clock; as the page plays, they
   // take time all the same, so each frame lasts as long as the comparisons it moved the clock on by.
-  const shownComparisons = () => [...document.querySelectorAll(".comparisons")].map((count) => Number(count.textContent.replaceAll(",", "")));
+  const shownComparisons = () =>
+    [...document.querySelectorAll(".comparisons")].map((count) =>
+      Number(count.textContent.replaceAll(",", "")),
+    );
   const perTick = Math.round((150 * Math.log2(150)) / 60);
   const delays = [];
   let frame = 0;
   let clock = 0;
   let clockShown = 0;
   const shoot = async () => {
-    await tab.screenshot({ path: join(frames, `frame-${String(frame++).padStart(4, "0")}.png`), clip });
+    await tab.screenshot({
+      path: join(frames, `frame-${String(frame++).padStart(4, "0")}.png`),
+      clip,
+    });
     delays.push(Math.max(30, Math.round(((clock - clockShown) / perTick) * 30)));
     clockShown = clock;
   };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Records the README's animation of a race by comparisons on 150 random values, its still frame of
 # the race page and its chart of comparisons against n, from the race.html of a build. Needs Chromium, the browser tests'
-# packages (npm ci --prefix tests/browser) and img2webp (Debian packages chromium, webp).
+# packages (npm ci in the project's folder) and img2webp (Debian packages chromium, webp).
 # Usage: visualize/record_race.sh [build folder, default build/default [output folder, default
 # BUILD/visualize]]; the README's pictures are refreshed on purpose by naming visualize/ as the
 # output folder, which also refreshes the page kept for reading without a build, docs/race.html.
@@ -25,18 +25,15 @@ if [ ! -f "$build/race.html" ]; then
   echo "record_race.sh: $build/race.html is missing; build it with: cmake --workflow --preset default" >&2
   exit 1
 fi
-if [ ! -d "$here/../tests/browser/node_modules/puppeteer-core" ]; then
-  echo "record_race.sh: the browser tests' packages are missing; install them with: npm ci --prefix tests/browser" >&2
+if [ ! -d "$here/../node_modules/puppeteer-core" ]; then
+  echo "record_race.sh: the project's npm packages are missing; install them with: npm ci" >&2
   exit 1
 fi
 
 frames=$(mktemp -d)
 trap 'rm -rf "$frames"' EXIT
 mkdir -p "$out"
-# The script imports puppeteer-core from the browser tests' packages.
-cp "$here/record_race.mjs" "$here/../tests/browser/.record_race.mjs"
-trap 'rm -rf "$frames" "$here/../tests/browser/.record_race.mjs"' EXIT
-CHROMIUM=$chromium node "$here/../tests/browser/.record_race.mjs" "$build/race.html" "$frames" \
+CHROMIUM=$chromium node "$here/record_race.mjs" "$build/race.html" "$frames" \
   "$out/race_page.png" "$out/cost_chart.svg"
 # Each frame for as long as its ticks take (delays.txt, in milliseconds, the last held for three
 # seconds), as a lossless animated WebP.

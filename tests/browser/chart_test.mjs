@@ -8,17 +8,26 @@ import { describe, test } from "node:test";
 import { nativeSteps, open, scratch, sorts } from "./race_page.mjs";
 
 // The points of each measured line, and its slope as the legend gives it.
-const plotted = (page) => page.$$eval("#cost-chart .measured", (lines) => lines.map((line) => ({
-  slope: Number(line.dataset.slope),
-  points: [...line.querySelectorAll("circle")].map((point) => ({ n: Number(point.dataset.n), value: Number(point.dataset.value) })),
-})));
+const plotted = (page) =>
+  page.$$eval("#cost-chart .measured", (lines) =>
+    lines.map((line) => ({
+      slope: Number(line.dataset.slope),
+      points: [...line.querySelectorAll("circle")].map((point) => ({
+        n: Number(point.dataset.n),
+        value: Number(point.dataset.value),
+      })),
+    })),
+  );
 
 function slopeOf(points) {
   const xs = points.map((point) => Math.log(point.n));
   const ys = points.map((point) => Math.log(point.value));
   const mean = (values) => values.reduce((a, b) => a + b) / values.length;
   const [meanX, meanY] = [mean(xs), mean(ys)];
-  return xs.reduce((sum, x, i) => sum + (x - meanX) * (ys[i] - meanY), 0) / xs.reduce((sum, x) => sum + (x - meanX) ** 2, 0);
+  return (
+    xs.reduce((sum, x, i) => sum + (x - meanX) * (ys[i] - meanY), 0) /
+    xs.reduce((sum, x) => sum + (x - meanX) ** 2, 0)
+  );
 }
 
 describe("cost against n", () => {
@@ -35,13 +44,20 @@ describe("cost against n", () => {
       lines.forEach((line, sort) => {
         assert.equal(line.points.length, 13, `${sorts[sort]}'s ${what}`);
         assert.ok(line.points.every((point) => point.value > 0));
-        assert.ok(Math.abs(line.slope - slopeOf(line.points)) <= 0.005, `${sorts[sort]}'s slope of ${what}`);
+        assert.ok(
+          Math.abs(line.slope - slopeOf(line.points)) <= 0.005,
+          `${sorts[sort]}'s slope of ${what}`,
+        );
       });
       if (what !== "time") {
         for (const n of lines[0].points.map((point) => point.n).filter((size) => size <= 2000)) {
           const native = nativeSteps(kind, n, seed);
           lines.forEach((line, sort) => {
-            assert.equal(line.points.find((point) => point.n === n).value, native[sort][what], `${sorts[sort]}'s ${what} at ${n}`);
+            assert.equal(
+              line.points.find((point) => point.n === n).value,
+              native[sort][what],
+              `${sorts[sort]}'s ${what} at ${n}`,
+            );
           });
         }
       }
@@ -57,7 +73,10 @@ describe("cost against n", () => {
 
     const downloads = mkdtempSync(join(scratch, "chart-"));
     const session = await page.createCDPSession();
-    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    await session.send("Browser.setDownloadBehavior", {
+      behavior: "allow",
+      downloadPath: downloads,
+    });
     await page.click("#save-chart");
     const saved = join(downloads, `cost-comparisons-${kind}.svg`);
     for (let wait = 0; wait < 50 && !existsSync(saved); ++wait) {
@@ -65,7 +84,10 @@ describe("cost against n", () => {
     }
     assert.deepEqual(readdirSync(downloads), [`cost-comparisons-${kind}.svg`]);
     const svg = readFileSync(saved, "utf8");
-    assert.match(svg, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg [^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/);
+    assert.match(
+      svg,
+      /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg [^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/,
+    );
     assert.equal((svg.match(/<circle /g) ?? []).length, 39);
     page.checkClean();
     await page.close();

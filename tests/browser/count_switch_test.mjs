@@ -10,10 +10,16 @@ describe("a change of count", () => {
   test("switching the count in the middle of a race, and going back across the switch", async () => {
     const size = 300;
     const page = await open(`#input=random&size=${size}&seed=8&mode=writes`);
-    const counts = (name) => page.$$eval(".panel", (all, count) => all.map((panel) => ({
-      count: Number(panel.querySelector(`.${count}`).textContent.replaceAll(",", "")),
-      finished: panel.querySelector(".finish").textContent !== "",
-    })), name);
+    const counts = (name) =>
+      page.$$eval(
+        ".panel",
+        (all, count) =>
+          all.map((panel) => ({
+            count: Number(panel.querySelector(`.${count}`).textContent.replaceAll(",", "")),
+            finished: panel.querySelector(".finish").textContent !== "",
+          })),
+        name,
+      );
     // The clock's step by comparisons: about a sixtieth of n lg n.
     const clockStep = Math.round((size * Math.log2(size)) / 60);
     const oneTickMovesLittle = async (when) => {
@@ -22,7 +28,10 @@ describe("a change of count", () => {
       const after = await counts("comparisons");
       after.forEach((sort, index) => {
         if (!before[index].finished) {
-          assert.ok(sort.count - before[index].count <= clockStep + size + 1, `${when}: ${before[index].count} to ${sort.count}`);
+          assert.ok(
+            sort.count - before[index].count <= clockStep + size + 1,
+            `${when}: ${before[index].count} to ${sort.count}`,
+          );
         }
       });
     };

@@ -8,14 +8,15 @@ import { fastest, open, runToEnd, sorts } from "./race_page.mjs";
 
 describe("drawing", () => {
   // Counts the pixels of each panel's canvas that are not its white background.
-  const inkedPixels = () => [...document.querySelectorAll(".panel canvas")].map((canvas) => {
-    const { data } = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
-    let inked = 0;
-    for (let i = 0; i < data.length; i += 4) {
-      inked += data[i] < 240 || data[i + 1] < 240 || data[i + 2] < 240 ? 1 : 0;
-    }
-    return inked / (canvas.width * canvas.height);
-  });
+  const inkedPixels = () =>
+    [...document.querySelectorAll(".panel canvas")].map((canvas) => {
+      const { data } = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+      let inked = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        inked += data[i] < 240 || data[i + 1] < 240 || data[i + 2] < 240 ? 1 : 0;
+      }
+      return inked / (canvas.width * canvas.height);
+    });
 
   const someTicks = async (page) => {
     for (let tick = 0; tick < 25; ++tick) {
@@ -27,9 +28,24 @@ describe("drawing", () => {
     await runToEnd(page);
   };
   for (const [name, hash, viewport, prepare] of [
-    ["bars at 1280x720", "#input=random&size=150&seed=1&mode=comparisons", { width: 1280, height: 720 }, someTicks],
-    ["strips of 10000 values at 1280x720", "#input=data-set-b", { width: 1280, height: 720 }, toTheEnd],
-    ["bars in a narrow window", "#input=random&size=150&seed=1", { width: 420, height: 900 }, someTicks],
+    [
+      "bars at 1280x720",
+      "#input=random&size=150&seed=1&mode=comparisons",
+      { width: 1280, height: 720 },
+      someTicks,
+    ],
+    [
+      "strips of 10000 values at 1280x720",
+      "#input=data-set-b",
+      { width: 1280, height: 720 },
+      toTheEnd,
+    ],
+    [
+      "bars in a narrow window",
+      "#input=random&size=150&seed=1",
+      { width: 420, height: 900 },
+      someTicks,
+    ],
   ]) {
     test(`three non-empty panels: ${name}`, async () => {
       const page = await open(hash, viewport);

@@ -17,7 +17,9 @@ describe("every input at once", () => {
       await page.click(`input[name="grid-mode"][value="${mode}"]`);
       await page.click("#grid-play");
       await page.waitForSelector("#grid[data-finished=yes]", { timeout: 60000 });
-      const cells = await page.$$eval(".grid-cell", (all) => all.map((cell) => ({ ...cell.dataset })));
+      const cells = await page.$$eval(".grid-cell", (all) =>
+        all.map((cell) => ({ ...cell.dataset })),
+      );
       assert.equal(cells.length, 15);
       for (const kind of kinds) {
         const native = nativeSteps(kind, size, seed);

@@ -40,9 +40,14 @@ describe("numbers files", () => {
     const page = await open("#input=your-file&speed=9");
     const picker = await page.$("#numbers-file");
     await picker.uploadFile(file);
-    await page.waitForFunction(() => document.querySelector("#message").textContent.startsWith("Read as"));
+    await page.waitForFunction(() =>
+      document.querySelector("#message").textContent.startsWith("Read as"),
+    );
     await runToEnd(page);
-    assert.deepEqual((await panelOf(page, "bubble")).array, programListing(process.env.BUBBLE_SORT, text));
+    assert.deepEqual(
+      (await panelOf(page, "bubble")).array,
+      programListing(process.env.BUBBLE_SORT, text),
+    );
     page.checkClean();
     await page.close();
   });

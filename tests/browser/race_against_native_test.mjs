@@ -31,8 +31,15 @@ describe("the race against the native build", () => {
         assert.equal(panel.swaps, native[index].swaps, `${sorts[index]}'s swaps`);
         assert.equal(panel.writes, native[index].writes, `${sorts[index]}'s writes`);
         assert.deepEqual(panel.array, native[index].array, `${sorts[index]}'s array`);
-        const [comparisons, swaps, writes] = ["comparisons", "swaps", "writes"].map((name) => native[index][name].toLocaleString("en-US"));
-        assert.match(panel.finish, new RegExp(`after ${comparisons} comparisons?, ${swaps} swaps? and ${writes} writes? \\(`));
+        const [comparisons, swaps, writes] = ["comparisons", "swaps", "writes"].map((name) =>
+          native[index][name].toLocaleString("en-US"),
+        );
+        assert.match(
+          panel.finish,
+          new RegExp(
+            `after ${comparisons} comparisons?, ${swaps} swaps? and ${writes} writes? \\(`,
+          ),
+        );
       });
       page.checkClean();
       await page.close();

@@ -5,15 +5,31 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 
-import { choose, fastest, nativeSteps, open, panelOf, panelsOf, programListing, runToEnd, sorts } from "./race_page.mjs";
+import {
+  choose,
+  fastest,
+  nativeSteps,
+  open,
+  panelOf,
+  panelsOf,
+  programListing,
+  runToEnd,
+  sorts,
+} from "./race_page.mjs";
 
 describe("more of the race against the native build", () => {
   for (const simd of [true, false]) {
     test(`the page says which module it runs, and sorts with it: ${simd ? "SIMD" : "portable"}`, async () => {
       const page = await open("", undefined, { withoutSimd: !simd });
       const input = { kind: "random", size: 300, seed: 5 };
-      assert.equal(await page.$eval("html", (html) => html.dataset.module), simd ? "simd" : "portable");
-      assert.match(await page.$eval("#module-form", (shown) => shown.textContent), simd ? /with WebAssembly SIMD/ : /no WebAssembly SIMD/);
+      assert.equal(
+        await page.$eval("html", (html) => html.dataset.module),
+        simd ? "simd" : "portable",
+      );
+      assert.match(
+        await page.$eval("#module-form", (shown) => shown.textContent),
+        simd ? /with WebAssembly SIMD/ : /no WebAssembly SIMD/,
+      );
       await choose(page, input);
       await fastest(page);
       await runToEnd(page);
@@ -30,13 +46,21 @@ describe("more of the race against the native build", () => {
   // By steps, a tick takes one step of each unfinished sort, so each finishes in the tick of its
   // last step: its place is one more than the sorts with fewer steps, shared where they tie, all
   // three first where all finish in one tick.
-  for (const [kind, size, seed] of [["random", 50, 3], ["all-equal", 20, 0], ["nearly-sorted", 30, 1]]) {
+  for (const [kind, size, seed] of [
+    ["random", 50, 3],
+    ["all-equal", 20, 0],
+    ["nearly-sorted", 30, 1],
+  ]) {
     test(`finish places by steps: ${kind}, ${size} values`, async () => {
       const page = await open(`#input=${kind}&size=${size}&seed=${seed}&speed=9`);
       await runToEnd(page);
-      const places = await page.$$eval(".finish", (all) => all.map((line) => line.textContent.match(/\((1st|2nd|3rd)\)$/)[1]));
+      const places = await page.$$eval(".finish", (all) =>
+        all.map((line) => line.textContent.match(/\((1st|2nd|3rd)\)$/)[1]),
+      );
       const native = nativeSteps(kind, size, seed);
-      const expected = native.map((sort) => ["1st", "2nd", "3rd"][native.filter((other) => other.steps < sort.steps).length]);
+      const expected = native.map(
+        (sort) => ["1st", "2nd", "3rd"][native.filter((other) => other.steps < sort.steps).length],
+      );
       assert.deepEqual(places, expected, `steps ${native.map((sort) => sort.steps)}`);
       page.checkClean();
       await page.close();
@@ -72,7 +96,10 @@ describe("more of the race against the native build", () => {
     await choose(page, { kind: "sample-file" });
     await runToEnd(page);
     const sample = readFileSync(join(process.env.SOURCE_DIR, "bubble_sort/numbers.txt"), "utf8");
-    assert.deepEqual((await panelOf(page, "bubble")).array, programListing(process.env.BUBBLE_SORT, sample));
+    assert.deepEqual(
+      (await panelOf(page, "bubble")).array,
+      programListing(process.env.BUBBLE_SORT, sample),
+    );
     page.checkClean();
     await page.close();
   });

@@ -24,16 +24,27 @@ before(async () => {
     headless: true,
     // Chromium reaches for Google's services at start unless told not to; the page itself must
     // reach for nothing.
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync", ...(asRoot ? ["--no-sandbox"] : [])],
+    args: [
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+      ...(asRoot ? ["--no-sandbox"] : []),
+    ],
   });
 });
 after(async () => browser?.close());
 
 // Opens the page with the choices in hash, and records every request and every error it makes;
 // without SIMD, the page finds that WebAssembly.validate refuses every module with SIMD; before,
-// where given, prepares the page before it is opened.
-export async function open(hash = "", viewport = { width: 1280, height: 720 }, { withoutSimd = false, before } = {}) {
+// where given, prepares the page before it is opened; file, where given, is another page to open.
+export async function open(
+  hash = "",
+  viewport = { width: 1280, height: 720 },
+  { withoutSimd = false, before, file } = {},
+) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   if (before !== undefined) {
@@ -55,11 +66,12 @@ export async function open(hash = "", viewport = { width: 1280, height: 720 }, {
   });
   page.on("pageerror", (error) => problems.push(`uncaught: ${error.message}`));
   page.on("request", (request) => requests.push(request.url()));
-  await page.goto(`${pageUrl}${hash}`);
+  const url = file === undefined ? pageUrl : pathToFileURL(file).href;
+  await page.goto(`${url}${hash}`);
   await page.waitForSelector("html[data-race=ready]");
   page.checkClean = () => {
     assert.deepEqual(problems, [], "no console error and no uncaught exception");
-    const elsewhere = requests.filter((url) => !url.startsWith(pageUrl));
+    const elsewhere = requests.filter((request) => !request.startsWith(url));
     assert.deepEqual(elsewhere, [], "no request beyond the page itself");
   };
   return page;
@@ -86,7 +98,8 @@ export async function fastest(page) {
   await page.keyboard.press("End");
 }
 
-export const allFinished = () => [...document.querySelectorAll(".finish")].every((line) => line.textContent !== "");
+export const allFinished = () =>
+  [...document.querySelectorAll(".finish")].every((line) => line.textContent !== "");
 
 export async function runToEnd(page) {
   await page.click("#play");
@@ -102,23 +115,32 @@ export async function panelOf(page, sort) {
   if (!opened) {
     // The listing is filled when the details open, in a task of its own.
     await page.click(`${root} summary`);
-    await page.waitForFunction((panel) => document.querySelector(`${panel} .listing`).textContent !== "", {}, root);
+    await page.waitForFunction(
+      (panel) => document.querySelector(`${panel} .listing`).textContent !== "",
+      {},
+      root,
+    );
   }
-  return page.$eval(root, (panel) => ({
-    steps: panel.querySelector(".steps").textContent,
-    comparisons: panel.querySelector(".comparisons").textContent,
-    swaps: panel.querySelector(".swaps").textContent,
-    writes: panel.querySelector(".writes").textContent,
-    finish: panel.querySelector(".finish").textContent,
-    listing: panel.querySelector(".listing").textContent,
-  })).then((shown) => ({
-    steps: number(shown.steps),
-    comparisons: number(shown.comparisons),
-    swaps: number(shown.swaps),
-    writes: number(shown.writes),
-    finish: shown.finish,
-    array: shown.listing.split(", ").filter((item) => item !== "").map(Number),
-  }));
+  return page
+    .$eval(root, (panel) => ({
+      steps: panel.querySelector(".steps").textContent,
+      comparisons: panel.querySelector(".comparisons").textContent,
+      swaps: panel.querySelector(".swaps").textContent,
+      writes: panel.querySelector(".writes").textContent,
+      finish: panel.querySelector(".finish").textContent,
+      listing: panel.querySelector(".listing").textContent,
+    }))
+    .then((shown) => ({
+      steps: number(shown.steps),
+      comparisons: number(shown.comparisons),
+      swaps: number(shown.swaps),
+      writes: number(shown.writes),
+      finish: shown.finish,
+      array: shown.listing
+        .split(", ")
+        .filter((item) => item !== "")
+        .map(Number),
+    }));
 }
 
 // One panel after another: clicks on the three at once could scroll the page under one another.
@@ -135,12 +157,21 @@ export async function panelsOf(page) {
 export function nativeSteps(kind, size, seed) {
   const folder = mkdtempSync(join(scratch, "steps-"));
   execFileSync(process.env.SORT_STEPS, [folder, kind, String(size), String(seed)]);
-  const countsIn = (name) => readFileSync(join(folder, `${name}.dat`), "utf8").trim().split(" ").map(Number);
+  const countsIn = (name) =>
+    readFileSync(join(folder, `${name}.dat`), "utf8")
+      .trim()
+      .split(" ")
+      .map(Number);
   const [comparisons, swaps, writes] = ["comparisons", "swaps", "writes"].map(countsIn);
   return sorts.map((sort, index) => {
-    const rows = readFileSync(join(folder, `${sort}.dat`), "utf8").trim().split("\n");
+    const rows = readFileSync(join(folder, `${sort}.dat`), "utf8")
+      .trim()
+      .split("\n");
     return {
-      steps: rows.length - 1, comparisons: comparisons[index], swaps: swaps[index], writes: writes[index],
+      steps: rows.length - 1,
+      comparisons: comparisons[index],
+      swaps: swaps[index],
+      writes: writes[index],
       array: rows.at(-1).split(" ").map(Number),
     };
   });
@@ -153,5 +184,9 @@ export function programListing(program, numbersFile) {
     writeFileSync(join(folder, "numbers.txt"), numbersFile);
   }
   const output = execFileSync(program, { cwd: folder, encoding: "utf8" });
-  return output.replace(/^.*Sort in C:\n/, "").split(", ").filter((item) => item !== "").map(Number);
+  return output
+    .replace(/^.*Sort in C:\n/, "")
+    .split(", ")
+    .filter((item) => item !== "")
+    .map(Number);
 }

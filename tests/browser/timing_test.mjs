@@ -6,25 +6,45 @@ import { describe, test } from "node:test";
 import { open } from "./race_page.mjs";
 
 describe("real time", () => {
-  for (const [hash, simd] of [["#input=reversed&size=10000", true], ["#input=random&size=300&seed=3", false]]) {
+  for (const [hash, simd] of [
+    ["#input=reversed&size=10000", true],
+    ["#input=random&size=300&seed=3", false],
+  ]) {
     test(`each sort gets a positive median time: ${hash}, ${simd ? "SIMD" : "portable"} module`, async () => {
       const page = await open(hash, undefined, { withoutSimd: !simd });
       await page.click("#time-them");
       await page.keyboard.press("ArrowRight");
       await page.waitForSelector("#timing[data-timed=yes]", { timeout: 60000 });
-      const rows = await page.$$eval("#timing-table tbody tr", (all) => all.map((row) => ({
-        cells: [...row.cells].map((cell) => cell.textContent),
-        milliseconds: Number(row.dataset.milliseconds),
-      })));
-      assert.deepEqual(rows.map((row) => row.cells[0]), ["bubbleSort", "mergeSort", "quickSort", "copying the input alone"]);
+      const rows = await page.$$eval("#timing-table tbody tr", (all) =>
+        all.map((row) => ({
+          cells: [...row.cells].map((cell) => cell.textContent),
+          milliseconds: Number(row.dataset.milliseconds),
+        })),
+      );
+      assert.deepEqual(
+        rows.map((row) => row.cells[0]),
+        ["bubbleSort", "mergeSort", "quickSort", "copying the input alone"],
+      );
       for (const row of rows) {
         assert.ok(row.milliseconds > 0, `${row.cells[0]}: ${row.milliseconds}`);
         assert.match(row.cells[1], /^[0-9.]+ (ns|µs|ms)$/);
       }
       const form = simd ? "WasmSimd" : "Scalar";
-      assert.deepEqual(rows.slice(0, 3).map((row) => row.cells[3]), [form, form, form]);
-      assert.deepEqual(rows.slice(0, 3).map((row) => row.cells[2]).filter((ratio) => ratio === "1.00×").length, 1);
-      assert.match(await page.$eval("#timing-status", (status) => status.textContent), /^Timed on /);
+      assert.deepEqual(
+        rows.slice(0, 3).map((row) => row.cells[3]),
+        [form, form, form],
+      );
+      assert.deepEqual(
+        rows
+          .slice(0, 3)
+          .map((row) => row.cells[2])
+          .filter((ratio) => ratio === "1.00×").length,
+        1,
+      );
+      assert.match(
+        await page.$eval("#timing-status", (status) => status.textContent),
+        /^Timed on /,
+      );
       // The step taken while the sorts were timed.
       assert.equal(await page.$eval("#panel-bubble .steps", (steps) => steps.textContent), "1");
       page.checkClean();

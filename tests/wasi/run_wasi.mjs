@@ -28,7 +28,12 @@ if (isMainThread) {
   });
 } else {
   const { program, args } = workerData;
-  const wasi = new WASI({ version: "preview1", args: [program, ...args], env: {}, returnOnExit: true });
+  const wasi = new WASI({
+    version: "preview1",
+    args: [program, ...args],
+    env: {},
+    returnOnExit: true,
+  });
   const module = await WebAssembly.compile(await readFile(program));
   const instance = await WebAssembly.instantiate(module, wasi.getImportObject());
   parentPort.postMessage(wasi.start(instance));

@@ -1,0 +1,41 @@
+// The chart's arithmetic: the fitted slope of a line on log-log axes, the labels of its decades,
+// its lines' points, and its units.
+import assert from "node:assert/strict";
+import { describe, test } from "node:test";
+import {
+  chartSizes,
+  chartUnits,
+  decadeLabel,
+  fittedSlope,
+  linesOf,
+} from "../../visualize/page/chart.js";
+
+describe("the chart", () => {
+  test("thirteen sizes from 10 to 10000, a quarter of a decade apart", () => {
+    assert.equal(chartSizes.length, 13);
+    assert.deepEqual([chartSizes[0], chartSizes[4], chartSizes.at(-1)], [10, 100, 10000]);
+  });
+
+  test("the fitted slope is the exponent of a power, and of n lg n a little above 1", () => {
+    const of = (cost) => chartSizes.map((n) => ({ n, value: cost(n) }));
+    assert.ok(Math.abs(fittedSlope(of((n) => (n * (n - 1)) / 2)) - 2) < 0.02);
+    assert.ok(Math.abs(fittedSlope(of((n) => 5 * n)) - 1) < 1e-9);
+    const nLgN = fittedSlope(of((n) => n * Math.log2(n)));
+    assert.ok(nLgN > 1.1 && nLgN < 1.25, String(nLgN));
+  });
+
+  test("a line leaves out its points of no cost, and the time is in microseconds", () => {
+    const points = [
+      [
+        { n: 10, writes: 0, time: 1 },
+        { n: 100, writes: 5, time: 2 },
+      ],
+    ];
+    assert.deepEqual(linesOf(points, "writes"), [[{ n: 100, value: 5 }]]);
+    assert.equal(chartUnits.time, "time per sort (µs)");
+  });
+
+  test("the decades' labels", () => {
+    assert.deepEqual([10, 1000, 1e6, 3e9].map(decadeLabel), ["10", "1k", "1M", "3G"]);
+  });
+});

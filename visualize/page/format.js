@@ -1,0 +1,14 @@
+// How the page writes numbers and counts.
+
+export const format = (number) => number.toLocaleString("en-US");
+
+// The unit of a count, as many as it says: the sort's steps by their name, or comparisons, swaps
+// or writes.
+export function unitOf(sort, name, count) {
+  if (name === "steps") {
+    return count === 1 ? sort.step : sort.steps;
+  }
+  return count === 1 ? name.slice(0, -1) : name;
+}
+
+export const countText = (sort, name, count) => `${format(count)} ${unitOf(sort, name, count)}`;

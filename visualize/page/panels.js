@@ -1,0 +1,248 @@
+// The race's panels, one for each sort of the catalogue: its array as bars, or beyond
+// largestBars values as a strip that grows a row per step, with its marks; its counts, finish and
+// place; its array as a listing; and its source, the sort's recursion or, where the race takes fine
+// steps, its step's textbook form, with the line it takes marked.
+import { countText, format, unitOf } from "./format.js";
+import { barHeightOf, palette, paletteCss, shadeOf } from "./palette.js";
+
+export const largestBars = 1000;
+export const stripRows = 240;
+const markerHeight = 7; // the strip under the bars for the touched range and the placed elements
+const countNames = ["steps", "comparisons", "swaps", "writes"];
+
+function element(name, attributes = {}, children = []) {
+  const made = document.createElement(name);
+  for (const [key, value] of Object.entries(attributes)) {
+    made.setAttribute(key, value);
+  }
+  made.append(...children);
+  return made;
+}
+
+// A block of source whose lines can be marked.
+function codeBlock(className, text) {
+  const code = element("code");
+  for (const line of text.split("\n")) {
+    code.append(element("span", { class: "line" }, [line || " "]));
+  }
+  return element("pre", { class: `code ${className}` }, [code]);
+}
+
+function markLine(code, needles, shown) {
+  for (const line of code.querySelectorAll(".line")) {
+    line.classList.toggle(
+      "current",
+      shown && needles.some((needle) => line.textContent.includes(needle)),
+    );
+  }
+}
+
+// The canvas a strip is put together in before it is stretched into its panel.
+let stripCanvas = null;
+
+export class Panel {
+  constructor(sort, source) {
+    this.sort = sort;
+    const { key, name } = sort;
+    this.canvas = element("canvas", {
+      width: "400",
+      height: "240",
+      role: "img",
+      "aria-label": `${name}'s array`,
+    });
+    this.counts = {};
+    const countsLine = element("p", { class: "counts" });
+    countNames.forEach((count, index) => {
+      const value = element("span", { class: count }, ["0"]);
+      const unit = element("span", { class: `${count}-unit` }, [unitOf(sort, count, 0)]);
+      this.counts[count] = { value, unit };
+      countsLine.append(...(index > 0 ? [", "] : []), value, " ", unit);
+    });
+    this.finish = element("p", { class: "finish", "aria-live": "polite" });
+    this.listing = element("output", { class: "listing" });
+    this.details = element("details", {}, [
+      element("summary", {}, ["The array now"]),
+      this.listing,
+    ]);
+    this.sortCode = codeBlock("sort-code", source.sort);
+    this.stepCode = codeBlock("step-code", source.step);
+    this.stepCode.hidden = true;
+    this.root = element(
+      "section",
+      { class: "panel", id: `panel-${key}`, "aria-labelledby": `title-${key}` },
+      [
+        element("h2", { id: `title-${key}` }, [name]),
+        this.canvas,
+        countsLine,
+        this.finish,
+        this.details,
+        this.sortCode,
+        this.stepCode,
+      ],
+    );
+    this.root.style.setProperty("--sort-colour", sort.colour);
+    this.rows = [];
+    this.every = 1;
+  }
+
+  // A row of the strip: the view, one column for each pixel. The strip keeps a row for every step
+  // while they fit, then for every other one of those, and so on, so that it always runs from the
+  // input to the step reached.
+  addRow(step, view, range) {
+    if (step % this.every !== 0) {
+      return;
+    }
+    const columns = this.canvas.width;
+    const pixels = new Uint8ClampedArray(columns * 4);
+    for (let x = 0; x < columns; ++x) {
+      const [r, g, b] =
+        palette[
+          shadeOf(view[Math.floor((x * view.length) / columns)], range.least, range.greatest)
+        ];
+      pixels.set([r, g, b, 255], 4 * x);
+    }
+    this.rows.push({ step, pixels });
+    if (this.rows.length > stripRows) {
+      this.every *= 2;
+      this.rows = this.rows.filter((row) => row.step % this.every === 0);
+    }
+  }
+
+  // Keeps only the rows up to step, as Back leaves them.
+  dropRowsAfter(step) {
+    this.rows = this.rows.filter((row) => row.step <= step);
+  }
+
+  // Sizes the canvas for count values, as bars or as a strip; a new size starts the strip again.
+  size(count, strips) {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(60, Math.round(this.canvas.clientWidth * ratio));
+    const columns = strips ? Math.min(count, width) : width;
+    const height = strips ? stripRows + markerHeight : Math.round(200 * ratio);
+    if (this.canvas.width !== columns || this.canvas.height !== height) {
+      this.canvas.width = columns;
+      this.canvas.height = height;
+      this.rows = [];
+      this.every = 1;
+    }
+    this.canvas.style.imageRendering = strips ? "pixelated" : "auto";
+  }
+
+  drawMarkers(context, shown, x) {
+    const { state, placed, count } = shown;
+    const { width, height } = this.canvas;
+    const top = height - markerHeight;
+    context.fillStyle = "#ffffff";
+    context.fillRect(0, top, width, markerHeight);
+    if (state.touchedLow >= 0 && !state.finished) {
+      context.fillStyle = "#6e6e80";
+      context.fillRect(
+        x(state.touchedLow),
+        top + 1,
+        x(state.touchedHigh + 1) - x(state.touchedLow),
+        2,
+      );
+    }
+    context.fillStyle = "#e8112d";
+    for (let i = 0; i < count; ++i) {
+      if (placed[i]) {
+        context.fillRect(x(i), top + 3, Math.max(2, x(i + 1) - x(i)), markerHeight - 3);
+      }
+    }
+  }
+
+  drawBars(shown) {
+    const { view, state, count, range } = shown;
+    const context = this.canvas.getContext("2d");
+    const { width, height } = this.canvas;
+    const x = (index) => (index * width) / count;
+    const barsHeight = height - markerHeight - 2;
+    context.fillStyle = "#ffffff";
+    context.fillRect(0, 0, width, height);
+    if (state.touchedLow >= 0 && !state.finished) {
+      context.fillStyle = "#e2e2ea";
+      context.fillRect(
+        x(state.touchedLow),
+        0,
+        x(state.touchedHigh + 1) - x(state.touchedLow),
+        barsHeight,
+      );
+    }
+    const gap = width / count > 3 ? 1 : 0;
+    const heightOf = (shade) => barHeightOf(shade, barsHeight);
+    for (let i = 0; i < count; ++i) {
+      const shade = shadeOf(view[i], range.least, range.greatest);
+      const barHeight = heightOf(shade);
+      context.fillStyle = paletteCss[shade];
+      context.fillRect(x(i), barsHeight - barHeight, Math.max(1, x(i + 1) - x(i) - gap), barHeight);
+    }
+    for (const compared of [state.comparedFirst, state.comparedSecond]) {
+      if (compared >= 0 && !state.finished) {
+        const barHeight = heightOf(shadeOf(view[compared], range.least, range.greatest));
+        context.fillStyle = "#ffffff";
+        context.strokeStyle = "#000000";
+        context.lineWidth = 2;
+        const w = Math.max(3, x(compared + 1) - x(compared) - gap);
+        context.fillRect(x(compared), barsHeight - barHeight, w, barHeight);
+        context.strokeRect(x(compared) + 1, barsHeight - barHeight + 1, w - 2, barHeight - 2);
+      }
+    }
+    this.drawMarkers(context, shown, x);
+  }
+
+  drawStrip(shown) {
+    const context = this.canvas.getContext("2d");
+    const { width } = this.canvas;
+    const image = context.createImageData(width, this.rows.length);
+    this.rows.forEach((row, y) => image.data.set(row.pixels.subarray(0, width * 4), y * width * 4));
+    // The rows so far are stretched to fill the strip: at the start, the input alone fills it.
+    stripCanvas ??= document.createElement("canvas");
+    stripCanvas.width = width;
+    stripCanvas.height = this.rows.length;
+    stripCanvas.getContext("2d").putImageData(image, 0, 0);
+    context.imageSmoothingEnabled = false;
+    context.drawImage(stripCanvas, 0, 0, width, stripRows);
+    this.drawMarkers(context, shown, (index) => Math.floor((index * width) / shown.count));
+  }
+
+  // Draws what shown holds: the sort's view, state, placed elements and counts, its finish (null
+  // where it has not finished) and place, on count values among range; whether the race takes
+  // fine steps, and whether the values are shown as a strip.
+  draw(shown) {
+    const { state, counts, finish, place, count, fine, strips } = shown;
+    const { sort } = this;
+    if (strips) {
+      this.drawStrip(shown);
+    } else {
+      this.drawBars(shown);
+    }
+    // The picture in words: what the marks show.
+    const compared =
+      state.comparedFirst >= 0 && !state.finished && !strips
+        ? `; comparing positions ${state.comparedFirst} and ${state.comparedSecond}`
+        : "";
+    this.canvas.setAttribute(
+      "aria-label",
+      `${sort.name}'s array of ${format(count)} values${compared}`,
+    );
+    for (const [name, { value, unit }] of Object.entries(this.counts)) {
+      value.textContent = format(counts[name]);
+      unit.textContent = unitOf(sort, name, counts[name]);
+    }
+    this.finish.textContent =
+      finish === null
+        ? ""
+        : `sorted at ${sort.step} ${format(finish.steps)}, after ${countText(sort, "comparisons", finish.comparisons)}, ${countText(sort, "swaps", finish.swaps)} and ${countText(sort, "writes", finish.writes)} (${place})`;
+    this.sortCode.hidden = fine;
+    this.stepCode.hidden = !fine;
+    markLine(this.sortCode, [sort.callLine], !fine && !state.finished);
+    markLine(
+      this.stepCode,
+      [sort.compareLines[state.compareLine]],
+      fine && state.comparedFirst >= 0 && !state.finished,
+    );
+    if (this.details.open) {
+      this.listing.textContent = Array.from(shown.view, (value) => `${value}, `).join("");
+    }
+  }
+}

@@ -1,0 +1,72 @@
+// Playing a race, or the grid, frame by frame at the race's speed: the ticks due by each frame,
+// with the part of a tick not yet due carried to the next, taken for a slice of the frame at most.
+
+export const speeds = [1, 2, 5, 10, 20, 60, 120, 300, 1000, Infinity]; // ticks a second
+export const sliceMilliseconds = 8; // the ticks taken in one animation frame at most
+
+// The ticks due by a frame that comes elapsed milliseconds after the last, at rate ticks a
+// second, with carry of a tick due from before: at most a second's worth, and every one there is
+// at an endless rate.
+export function dueTicks(rate, carry, elapsedMilliseconds) {
+  return rate === Infinity ? Infinity : Math.min(rate, carry + (elapsedMilliseconds / 1000) * rate);
+}
+
+export class Player {
+  // takeTick takes a tick and says whether the race goes on; rate gives the ticks a second;
+  // onFrame draws after each frame's ticks; now and nextFrame are the page's clock and its
+  // frames, given apart for the tests.
+  constructor({
+    takeTick,
+    rate,
+    onFrame,
+    now = () => performance.now(),
+    nextFrame = (callback) => window.requestAnimationFrame(callback),
+  }) {
+    Object.assign(this, { takeTick, rate, onFrame, now, nextFrame });
+    this.playing = false;
+    this.carry = 0;
+    this.lastFrame = 0;
+  }
+
+  // Its first frame takes a tick at once.
+  play() {
+    this.playing = true;
+    this.carry = 1;
+    this.lastFrame = this.now();
+    this.nextFrame((time) => this.frame(time));
+  }
+
+  pause() {
+    this.playing = false;
+  }
+
+  // Takes the ticks due by time, for sliceMilliseconds at most; stops playing once takeTick says
+  // the race is over. Returns how many it took.
+  takeDueTicks(time) {
+    const rate = this.rate();
+    const due = dueTicks(rate, this.carry, time - this.lastFrame);
+    this.lastFrame = time;
+    const started = this.now();
+    let ticks = 0;
+    while (ticks + 1 <= due && this.now() - started < sliceMilliseconds) {
+      if (!this.takeTick()) {
+        this.playing = false;
+        break;
+      }
+      ++ticks;
+    }
+    this.carry = rate === Infinity ? 0 : due - ticks;
+    return ticks;
+  }
+
+  frame(time) {
+    if (!this.playing) {
+      return;
+    }
+    this.takeDueTicks(time);
+    this.onFrame();
+    if (this.playing) {
+      this.nextFrame((later) => this.frame(later));
+    }
+  }
+}
