@@ -45,9 +45,9 @@ chains=benchmarks/CMakeFiles/step_benchmark.dir/carried_chains.cpp.o
 forms=(
   "bubbleUpAvx2|x86|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_up_avx2.cpp.o||16"
   "bubbleUpAvx512|x86|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_up_avx512.cpp.o||16"
-  "bubbleUpScalar|x86|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_sort.cpp.o|carryDown|16"
+  "bubbleUpScalar|x86|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_up_scalar.cpp.o|carryDown|16"
   "mergeAvx2|x86|merge_sort/CMakeFiles/merge_sort.dir/merge_avx2.cpp.o||1"
-  "mergeScalar|x86|merge_sort/CMakeFiles/merge_sort.dir/merge_sort.cpp.o|mergeRestInto|1"
+  "mergeScalar|x86|merge_sort/CMakeFiles/merge_sort.dir/merge_scalar.cpp.o|mergeRestInto|1"
   "chainCompareAndMove|x86|$chains|(anonymous namespace)::compareAndMoveChain|per cmovg"
   "chainConditionalMovesSideBySide|x86|$chains|(anonymous namespace)::conditionalMovesSideBySide|per cmovg"
   "chainVectorMinimum|x86|$chains|(anonymous namespace)::vectorMinimumChain|per vpminsd"

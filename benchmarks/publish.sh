@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures this machine and puts what it measured on the performance page: runs the bench
-# workflow once (the benchmark, the bubble pass alone, then the paired ratios, pinned to one CPU),
+# workflow once (the benchmark, each form of each step alone, then the paired ratios, pinned to one
+# CPU),
 # and writes this machine's section of docs/performance.md, between its two markers, with the
 # machine, the commit and the date in its heading, the table of ratios, the WebAssembly modules'
 # ratios and the race page's frame times, the benchmark's table and its chart
@@ -66,15 +67,15 @@ if [ -z "$frames" ]; then
 browser tests' packages)."
 fi
 pinned=$(grep -o 'Pinned to CPU [0-9]*' <<<"$run" || echo "Not pinned")
-# The bubble pass alone, from the same run: each form's fastest and slowest offset, each case the
-# median of its nine runs.
+# The bubble pass, from the same run: each form's fastest and slowest offset, each case the median
+# of its nine runs.
 passes=$(jq -r '
-  [.benchmarks[] | select(.aggregate_name == "median")
-   | {form: (.run_name | split("/")[0]), offset: (.run_name | split(":")[1] | tonumber),
-      ns: (.per16 * 1e9)}]
+  [.benchmarks[] | select(.aggregate_name == "median" and (.run_name | startswith("bubbleUp/")))
+   | {form: ("bubbleUp" + (.run_name | split("/")[1])), offset: (.run_name | split(":")[1] | tonumber),
+      ns: .ns}]
   | group_by(.form)[] | (min_by(.ns)) as $best | (max_by(.ns)) as $worst
   | "| `\($best.form)` | \($best.ns * 100 | round / 100) (offset \($best.offset)) | \($worst.ns * 100 | round / 100) (offset \($worst.offset)) |"
-' build/bench/pass_benchmark.json)
+' build/bench/step_benchmark.json)
 # Each form of each step alone, in cycles of the clock that the same run measured, against the
 # bound that llvm-mca gives its loop on this machine's model, where there is one, and the bounds
 # on the models of the other machines users have.
@@ -99,7 +100,8 @@ fi
 steps=$(jq -r --arg bounds "$own_bounds" --arg model "${own_model:-none}" '
   ($bounds | split("\n") | map(select(startswith("| `")) | split(" | ")
     | {key: (.[0] | ltrimstr("| ") | gsub("`"; "")), value: (.[3] | tonumber)}) | from_entries) as $modeled
-  | [.benchmarks[] | select(.aggregate_name == "median")] | sort_by(.run_name)[]
+  | [.benchmarks[] | select(.aggregate_name == "median")
+     | select(((.run_name | split("/"))[3] // "offset:0") == "offset:0")] | sort_by(.run_name)[]
   | (.run_name | split("/")) as $name
   | (if $name[2] == "per16Positions" or $name[2] == "twoRunsOf5000PerElement" or $name[0] == "chain"
      then $modeled[$name[0] + $name[1]] else null end) as $bound
@@ -122,33 +124,14 @@ swap_costs=$(jq -r '
 mkdir -p docs/results
 table=$(benchmarks/report.sh build/bench/benchmark.json "docs/results/$slug.svg" \
   "$name, $date, commit $commit")
-# Instructions do not depend on the machine's load; they are counted where the tools are here.
-counts="Instructions were not counted here (they need valgrind, and for the ARM forms the aarch64
-test build: cmake --workflow --preset test-aarch64)."
+# Instructions do not depend on the machine's load; they are counted where valgrind is here.
+counts="Instructions were not counted here (they need valgrind)."
 if command -v valgrind >/dev/null; then
   counts="The whole processes, under callgrind, against printing alone (\`benchmarks/instruction_ratio.sh\`):
 
 \`\`\`
 $(benchmarks/instruction_ratio.sh build/bench)
 \`\`\`"
-  if [ -f build/test-aarch64/build.ninja ] && command -v qemu-aarch64 >/dev/null &&
-    cmake --build build/test-aarch64 --target count-instructions >/dev/null; then
-    counts+="
-
-The ARM forms under \`qemu-aarch64\`, on 1000 random values from 1 to 99, less the run without a
-sort (\`benchmarks/arm_instructions.sh\`; counts, not time, and the build of build/test-aarch64):
-
-\`\`\`
-$(benchmarks/arm_instructions.sh build/test-aarch64)
-\`\`\`"
-  else
-    echo "publish.sh: the ARM forms are not counted: they need qemu-aarch64 and the aarch64 test" \
-      "build (cmake --workflow --preset test-aarch64)" >&2
-    counts+="
-
-The ARM forms were not counted here (they need \`qemu-aarch64\` and the aarch64 test build:
-cmake --workflow --preset test-aarch64)."
-  fi
 fi
 
 section=$(cat <<SECTION
@@ -181,7 +164,7 @@ case was fitted to over all six sizes, with the fit's relative RMS error.
 
 $table
 
-The bubble pass alone (\`pass_benchmark\`): nanoseconds for every sixteen positions that the
+The bubble pass alone (\`step_benchmark\`'s \`bubbleUp\` cases): nanoseconds for every sixteen positions that the
 passes of one bubbleSort of 10000 random int32 values walk, at the fastest and the slowest offset
 of the array from a 64-byte boundary (0 to 15 ints; the median of nine runs each). Times the
 clock rate, this is the cycles that each 16-lane block takes.

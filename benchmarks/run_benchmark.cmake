@@ -1,11 +1,10 @@
-# Runs the benchmark, the bubble pass alone and each form of each step alone, then the paired
+# Runs the benchmark and each form of each step alone, then the paired
 # ratios and, where WASM_RATIOS is given (its command, with | between the arguments), those of the
 # WebAssembly modules, each pinned to one CPU where taskset is installed; last, where PAGE_FRAMES
 # is given (the same way), the race page's frame times in Chromium, which runs on CPUs of its own.
-# The benchmarks' per-case lines go to OUTPUT_DIR/benchmark.log, pass_benchmark.log and
-# step_benchmark.log, their results to the .json files of the same names; the tables of ratios are
-# printed last.
-# Usage: cmake -DBENCHMARK=<sort_benchmark> -DPASSES=<pass_benchmark> -DSTEPS=<step_benchmark>
+# The benchmarks' per-case lines go to OUTPUT_DIR/benchmark.log and step_benchmark.log, their
+# results to the .json files of the same names; the tables of ratios are printed last.
+# Usage: cmake -DBENCHMARK=<sort_benchmark> -DSTEPS=<step_benchmark>
 #              -DRATIOS=<sort-ratios> [-DWASM_RATIOS=<node|wasm_ratios.mjs|...>]
 #              [-DPAGE_FRAMES=<node|page_frames.mjs|...>] -DOUTPUT_DIR=<dir> -P run_benchmark.cmake
 
@@ -43,10 +42,7 @@ message("Running the benchmark (several minutes); each case's lines go to ${OUTP
 run_pinned_benchmark(${BENCHMARK} benchmark "the benchmark" 0.05)
 message("The benchmark's results: ${OUTPUT_DIR}/benchmark.json (benchmarks/report.sh makes its table).")
 
-message("Timing the bubble pass at each offset (about two minutes); its lines go to ${OUTPUT_DIR}/pass_benchmark.log.")
-run_pinned_benchmark(${PASSES} pass_benchmark pass_benchmark 0.2)
-message("The bubble pass's results: ${OUTPUT_DIR}/pass_benchmark.json.\n")
-message("Timing each form of each step alone (about a minute); its lines go to ${OUTPUT_DIR}/step_benchmark.log.")
+message("Timing each form of each step alone, the bubble pass at each offset (about three minutes); its lines go to ${OUTPUT_DIR}/step_benchmark.log.")
 run_pinned_benchmark(${STEPS} step_benchmark step_benchmark 0.1)
 message("The steps' results: ${OUTPUT_DIR}/step_benchmark.json.\n")
 execute_process(COMMAND ${pinned} ${RATIOS} RESULT_VARIABLE status)

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "bubble_sort.h"
 #include "merge_sort.h"
 #include "quick_sort.h"
+#include "race_inputs.h"
 #include "run_registered.h"
 
 namespace {
@@ -52,16 +52,6 @@ struct Input {
   const char* name;
   std::vector<int> (*make)(int count, unsigned seed);
 };
-
-std::vector<int> randomValues(int count, int least, int greatest, unsigned seed) {
-  std::mt19937 generator(seed);
-  std::uniform_int_distribution<int> distribution(least, greatest);
-  std::vector<int> values(static_cast<std::size_t>(count));
-  for (int& value : values) {
-    value = distribution(generator);
-  }
-  return values;
-}
 
 std::vector<int> ascending(int count, unsigned /*seed*/) {
   std::vector<int> values(static_cast<std::size_t>(count));

@@ -16,13 +16,13 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "bubble_sort.h"
 #include "merge_sort.h"
 #include "quick_sort.h"
+#include "race_inputs.h"
 #include "sorts_with_form.h"
 
 namespace {
@@ -108,16 +108,6 @@ std::vector<Pairing> formPairings() {
   return all;
 }
 
-std::vector<int> randomValues(int least, int greatest, unsigned seed) {
-  std::mt19937 generator(seed);
-  std::uniform_int_distribution<int> distribution(least, greatest);
-  std::vector<int> values(elementCount);
-  for (int& value : values) {
-    value = distribution(generator);
-  }
-  return values;
-}
-
 // The time of one sort of a copy of input, in seconds; ends the program if it does not sort.
 double timeOf(const NamedSort& sort, const std::vector<int>& input) {
   std::vector<int> values = input;
@@ -156,8 +146,8 @@ void printRatios(const std::vector<Pairing>& pairings, int rounds, const char* o
       std::vector<double> ratios;
       const int roundsHere = std::max(3, rounds / pairing.roundsDivisor);
       for (int round = -1; round < roundsHere; ++round) {
-        const std::vector<int> values =
-            randomValues(input.least, input.greatest, static_cast<unsigned>(round + 2));
+        const std::vector<int> values = randomValues(elementCount, input.least, input.greatest,
+                                                     static_cast<unsigned>(round + 2));
         const bool oursFirst = round % 2 == 0;
         const double first = timeOf(oursFirst ? pairing.ours : pairing.reference, values);
         const double second = timeOf(oursFirst ? pairing.reference : pairing.ours, values);

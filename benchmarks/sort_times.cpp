@@ -9,11 +9,11 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 
 #include "bubble_sort.h"
 #include "merge_sort.h"
 #include "quick_sort.h"
+#include "race_inputs.h"
 
 namespace {
 
@@ -23,12 +23,11 @@ constexpr int inputCount = 2;
 
 int values[elementCount];
 
+// The same values for the same seed natively and as WebAssembly: the project's own generator.
 void makeInput(int input, unsigned seed) {
-  std::mt19937 generator(seed);
-  std::uniform_int_distribution<int> distribution(input == 0 ? INT_MIN : 1,
-                                                  input == 0 ? INT_MAX : 99);
+  InputGenerator generator(seed);
   for (int& value : values) {
-    value = distribution(generator);
+    value = input == 0 ? generator.between(INT_MIN, INT_MAX) : generator.between(1, 99);
   }
 }
 

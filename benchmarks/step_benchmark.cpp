@@ -1,7 +1,10 @@
 // Each form of each step alone that this processor runs, per unit of its work, in nanoseconds and
 // in cycles of this processor's clock, which a chain of dependent additions measures in the same
 // run, before the steps and again just before each case: the pass per sixteen positions walked (the
-// passes of a whole bubbleSort of 10000 random int32 values), the merge per element merged (the
+// passes of a whole bubbleSort of 10000 random int32 values, with the array starting at each offset
+// of 0 to 15 ints from a 64-byte boundary, the cache line of the processors measured, so that each
+// form's loads and stores fall across cache lines in every way they can), the merge per element
+// merged (the
 // merges of a whole mergeSort of 10000 random int32 values, and one merge of two sorted runs of
 // 5000), the split per element partitioned (the splits of a whole quickSort of 10000 random int32
 // values, and of 10000 random values from 1 to 99, and one split of 10000 values, as below). Each
@@ -17,13 +20,13 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "bubble_up_forms.h"
 #include "carried_chains.h"
 #include "merge_forms.h"
+#include "race_inputs.h"
 #include "run_registered.h"
 #include "sorts_with_form.h"
 #include "split_forms.h"
@@ -39,7 +42,8 @@ alignas(64) int twoSortedRuns[elementCount];
 // The random int32 values with their median first, in their order and split around it.
 alignas(64) int medianFirstRandom[elementCount];
 alignas(64) int medianFirstSplit[elementCount];
-alignas(64) int buffer[elementCount];
+constexpr int largestOffset = 15;
+alignas(64) int buffer[elementCount + largestOffset];
 
 // Cycles per second: each addition of the chain waits for the one before, one cycle each on every
 // processor this project runs on; the loop's own counting runs beside the chain. The fastest of a
@@ -80,17 +84,18 @@ void timePerUnit(benchmark::State& state, double units, const Work& work) {
   state.counters["ghz"] = clockHz / 1e9;
 }
 
-// Runs sort on a fresh copy of input each iteration, checks that it sorted, where it sorts, and
-// reports the time of each of its units of work.
+// Runs sort on a fresh copy of input each iteration, offset ints from a 64-byte boundary, checks
+// that it sorted, where it sorts, and reports the time of each of its units of work.
 void timeSorting(benchmark::State& state, const int* input, double units,
-                 const std::function<void(int*)>& sort, bool sorts = true) {
+                 const std::function<void(int*)>& sort, bool sorts = true, int offset = 0) {
+  int* const array = buffer + offset;
   timePerUnit(state, units, [&] {
-    std::copy(input, input + elementCount, buffer);
-    sort(buffer);
-    benchmark::DoNotOptimize(buffer);
+    std::copy(input, input + elementCount, array);
+    sort(array);
+    benchmark::DoNotOptimize(array);
     benchmark::ClobberMemory();
   });
-  if (sorts && !std::is_sorted(std::begin(buffer), std::end(buffer))) {
+  if (sorts && !std::is_sorted(array, array + elementCount)) {
     state.SkipWithError("the result is not sorted");
   }
 }
@@ -148,9 +153,13 @@ void registerPasses() {
       benchmark::RegisterBenchmark(
           (std::string("bubbleUp/") + form.name + "/per16Positions").c_str(),
           [pass](benchmark::State& state) {
-            timeSorting(state, randomInt32, per16,
-                        [pass](int* array) { bubbleSortWith(pass, array, elementCount - 1); });
+            timeSorting(
+                state, randomInt32, per16,
+                [pass](int* array) { bubbleSortWith(pass, array, elementCount - 1); }, true,
+                static_cast<int>(state.range(0)));
           })
+          ->DenseRange(0, largestOffset)
+          ->ArgName("offset")
           ->Unit(benchmark::kMillisecond);
     }
   }
@@ -241,11 +250,11 @@ void copyInputOnly(benchmark::State& state) {
 }
 
 void makeInputs() {
-  std::mt19937 generator(1);
-  std::uniform_int_distribution<int> anyInt(INT_MIN, INT_MAX);
-  std::uniform_int_distribution<int> oneTo99(1, 99);
-  std::generate(std::begin(randomInt32), std::end(randomInt32), [&] { return anyInt(generator); });
-  std::generate(std::begin(random1to99), std::end(random1to99), [&] { return oneTo99(generator); });
+  InputGenerator generator(1);
+  std::generate(std::begin(randomInt32), std::end(randomInt32),
+                [&] { return generator.between(INT_MIN, INT_MAX); });
+  std::generate(std::begin(random1to99), std::end(random1to99),
+                [&] { return generator.between(1, 99); });
   std::copy(std::begin(randomInt32), std::end(randomInt32), std::begin(twoSortedRuns));
   std::sort(twoSortedRuns, twoSortedRuns + elementCount / 2);
   std::sort(twoSortedRuns + elementCount / 2, twoSortedRuns + elementCount);
@@ -253,7 +262,7 @@ void makeInputs() {
   std::nth_element(medianFirstRandom, medianFirstRandom + elementCount / 2,
                    medianFirstRandom + elementCount);
   std::swap(medianFirstRandom[0], medianFirstRandom[elementCount / 2]);
-  std::shuffle(medianFirstRandom + 1, medianFirstRandom + elementCount, generator);
+  shuffle(medianFirstRandom + 1, elementCount - 1, generator);
   const int median = medianFirstRandom[0];
   std::copy(std::begin(medianFirstRandom), std::end(medianFirstRandom),
             std::begin(medianFirstSplit));

@@ -35,9 +35,9 @@ void bubbleUpWasmSimd(int* array, int low, int high);
 inline constexpr Form<BubbleUpPass> bubbleUpForms[] = {
 #if defined(__x86_64__)
     // AVX-512 takes twice the positions of AVX2 at a time. VBMI2 tells the processors on which
-    // that pays (Intel from Ice Lake on; AMD from Zen 4 on, where it takes 0.88-0.91 of the AVX2
-    // pass's time, and 0.55 on Zen 5) from the first AVX-512 processors (Skylake-SP, Cascade
-    // Lake), on which it was found no faster than AVX2.
+    // that pays (Intel from Ice Lake on, AMD from Zen 4 on) from the first AVX-512 processors
+    // (Skylake-SP, Cascade Lake), on which it was found no faster than AVX2: the performance page
+    // gives the times measured.
     {"Avx512", bubbleUpAvx512, TargetNeeds::avx512, Feature::avx512vbmi2},
     {"Avx2", bubbleUpAvx2, TargetNeeds::avx2, 0},
 #elif defined(__aarch64__)

@@ -1,5 +1,5 @@
-// split by blocks, comparing eight elements at a time with AVX2; its bit-manipulation
-// instructions pair the marks about 7% faster than without.
+// split by blocks, comparing eight elements at a time with AVX2, whose bit-manipulation
+// instructions find and clear the marks faster.
 #include "split_forms.h"
 
 #if defined(__x86_64__)

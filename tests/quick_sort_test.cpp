@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <ostream>
-#include <random>
 #include <vector>
 
 #include "case_name.h"
+#include "race_inputs.h"
 
 namespace {
 
@@ -72,17 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
     NameOfCase());
 
 TEST(SplitTest, PartitionsRandomRanges) {
-  std::mt19937 generator(2024);
+  InputGenerator generator(2024);
   for (int trial = 0; trial < 200; ++trial) {
-    const int size = std::uniform_int_distribution<int>(2, 300)(generator);
+    const int size = generator.between(2, 300);
     const int greatest = trial % 2 == 0 ? 5 : 1000000;
-    std::uniform_int_distribution<int> valueOf(-greatest, greatest);
     std::vector<int> before(static_cast<std::size_t>(size));
     for (int& value : before) {
-      value = valueOf(generator);
+      value = generator.between(-greatest, greatest);
     }
-    const int low = std::uniform_int_distribution<int>(0, size - 2)(generator);
-    const int high = std::uniform_int_distribution<int>(low + 1, size - 1)(generator);
+    const int low = generator.between(0, size - 2);
+    const int high = generator.between(low + 1, size - 1);
     SCOPED_TRACE(::testing::Message() << "trial " << trial << ", range " << low << ".." << high);
 
     std::vector<int> after = before;

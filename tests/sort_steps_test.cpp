@@ -15,7 +15,7 @@
 
 #include "case_name.h"
 #include "race_catalogue.h"
-#include "random_values.h"
+#include "race_inputs.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <climits>
 #include <numeric>
-#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,7 +12,7 @@
 #include "bubble_sort.h"
 #include "merge_sort.h"
 #include "quick_sort.h"
-#include "random_values.h"
+#include "race_inputs.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "merge_sort.h"
 #include "plain_lanes_forms.h"
 #include "quick_sort.h"
-#include "random_values.h"
+#include "race_inputs.h"
 #include "textbook_bubble_up.h"
 #include "textbook_merge.h"
 #include "textbook_split.h"

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 // The most elements a race holds: as many as each program sorts.
 inline constexpr int raceCapacity = 10000;
@@ -42,6 +43,24 @@ class InputGenerator {
   std::uint64_t state_;
 };
 
+// Shuffles values[0..count-1] by Fisher and Yates: every order equally likely.
+inline void shuffle(int* values, int count, InputGenerator& generator) {
+  for (int i = count - 1; i > 0; --i) {
+    std::swap(values[i], values[generator.below(i + 1)]);
+  }
+}
+
+// count values drawn uniformly from least..greatest, the same for the same seed, as the tests and
+// the benchmarks draw them.
+inline std::vector<int> randomValues(int count, int least, int greatest, std::uint64_t seed) {
+  InputGenerator generator(seed);
+  std::vector<int> values(static_cast<std::size_t>(count));
+  for (int& value : values) {
+    value = generator.between(least, greatest);
+  }
+  return values;
+}
+
 // A kind of input: its name, as the page's address and sort-steps write it; its label on the page;
 // whether it takes a size and a seed; and how it is made. A generated kind fills values[0..count-1]
 // (count in 1..raceCapacity) from the generator and returns how many it filled: count, or for a
@@ -57,14 +76,12 @@ struct InputKind {
 };
 
 // The makers of the generated kinds.
-// The values 1..count, shuffled by Fisher and Yates: every order equally likely.
+// The values 1..count, shuffled.
 inline int randomInput(int count, InputGenerator& generator, int* values) {
   for (int i = 0; i < count; ++i) {
     values[i] = i + 1;
   }
-  for (int i = count - 1; i > 0; --i) {
-    std::swap(values[i], values[generator.below(i + 1)]);
-  }
+  shuffle(values, count, generator);
   return count;
 }
 
