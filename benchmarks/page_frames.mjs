@@ -4,34 +4,17 @@
 // how long Back then takes, which replays every sort from its start (the median of five).
 // Figures, not thresholds. Needs the project's npm packages (npm ci).
 // Usage: node page_frames.mjs RACE_PAGE CHROMIUM
-import { createRequire } from "node:module";
 import process from "node:process";
 import { pathToFileURL } from "node:url";
+import { launchChromium } from "../tests/browser/chromium.mjs";
 
 const [pagePath, chromium] = process.argv.slice(2);
 if (chromium === undefined) {
   console.error("usage: node page_frames.mjs RACE_PAGE CHROMIUM");
   process.exit(2);
 }
-const browserTests = new URL("../tests/browser/package.json", import.meta.url);
-const { default: puppeteer } = await import(
-  pathToFileURL(createRequire(browserTests).resolve("puppeteer-core")).href
-);
-
 const pageUrl = pathToFileURL(pagePath).href;
-const browser = await puppeteer.launch({
-  executablePath: chromium,
-  headless: true,
-  args: [
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-  ],
-});
+const browser = await launchChromium(chromium);
 
 // The frames of one race to its end, from the address hash, with or without SIMD.
 async function measure(hash, simd) {

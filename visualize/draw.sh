@@ -9,14 +9,13 @@ set -euo pipefail
 build=${1:-build/default}
 picture=${2:-$build/visualize/sort_steps.png}
 
-if ! command -v gnuplot >/dev/null; then
-  echo "draw.sh: gnuplot is missing (Debian package gnuplot-nox)" >&2
+missing() {
+  echo "draw.sh: $1" >&2
   exit 1
-fi
-if [ ! -x "$build/visualize/sort-steps" ]; then
-  echo "draw.sh: $build/visualize/sort-steps is missing; build it with: cmake --workflow --preset default" >&2
-  exit 1
-fi
+}
+command -v gnuplot >/dev/null || missing "gnuplot is missing (Debian package gnuplot-nox)"
+[ -x "$build/visualize/sort-steps" ] ||
+  missing "$build/visualize/sort-steps is missing; build it with: cmake --workflow --preset default"
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT

@@ -158,33 +158,48 @@ void array(Json& json, const List& list, Write write) {
   json.raw("]");
 }
 
+// An entry's fields that are strings, each by its key and its member; each is written with a comma
+// after it, before the entry's other fields.
+template <typename Entry>
+struct StringField {
+  const char* key;
+  const char* Entry::*member;
+};
+
+template <typename Entry, std::size_t count>
+void writeStrings(Json& json, const Entry& entry, const StringField<Entry> (&fields)[count]) {
+  for (const StringField<Entry>& field : fields) {
+    json.field(field.key, entry.*field.member);
+    json.raw(",");
+  }
+}
+
+constexpr StringField<RaceSort> sortStrings[] = {
+    {"name", &RaceSort::name},       {"key", &RaceSort::key},
+    {"colour", &RaceSort::colour},   {"step", &RaceSort::stepName},
+    {"steps", &RaceSort::stepsName}, {"callLine", &RaceSort::callLine},
+};
+
+constexpr StringField<InputKind> kindStrings[] = {
+    {"name", &InputKind::name},
+    {"label", &InputKind::label},
+    {"numbersFile", &InputKind::numbersFile},
+};
+
 void writePlace(Json& json, const char* key, const SourcePlace& place) {
   json.name(key);
   json.raw("{");
   json.field("file", place.file);
   json.raw(",");
   json.field("opening", place.opening);
-  json.raw("}");
+  json.raw("},");
 }
 
 void writeSort(Json& json, const RaceSort& sort) {
   json.raw("{");
-  json.field("name", sort.name);
-  json.raw(",");
-  json.field("key", sort.key);
-  json.raw(",");
-  json.field("colour", sort.colour);
-  json.raw(",");
-  json.field("step", sort.stepName);
-  json.raw(",");
-  json.field("steps", sort.stepsName);
-  json.raw(",");
+  writeStrings(json, sort, sortStrings);
   writePlace(json, "sortSource", sort.sortSource);
-  json.raw(",");
-  json.field("callLine", sort.callLine);
-  json.raw(",");
   writePlace(json, "stepSource", sort.stepSource);
-  json.raw(",");
   json.name("compareLines");
   json.raw("[");
   for (const char* line : sort.compareLines) {
@@ -193,8 +208,7 @@ void writeSort(Json& json, const RaceSort& sort) {
       json.string(line);
     }
   }
-  json.raw("]");
-  json.raw(",");
+  json.raw("],");
   json.name("formulas");
   array(json, inputKinds, [&](const InputKind& kind) { json.string(sort.formula(kind)); });
   json.raw("}");
@@ -202,15 +216,10 @@ void writeSort(Json& json, const RaceSort& sort) {
 
 void writeKind(Json& json, const InputKind& kind) {
   json.raw("{");
-  json.field("name", kind.name);
-  json.raw(",");
-  json.field("label", kind.label);
-  json.raw(",");
+  writeStrings(json, kind, kindStrings);
   json.field("sized", kind.sized);
   json.raw(",");
   json.field("seeded", kind.seeded);
-  json.raw(",");
-  json.field("numbersFile", kind.numbersFile);
   json.raw("}");
 }
 

@@ -7,22 +7,10 @@
 import { pathToFileURL } from "node:url";
 import { existsSync, renameSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import puppeteer from "puppeteer-core";
+import { launchChromium } from "../tests/browser/chromium.mjs";
 
 const [page, frames, still, chart] = process.argv.slice(2);
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM,
-  headless: true,
-  args: [
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-    ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
-  ],
-});
+const browser = await launchChromium(process.env.CHROMIUM);
 try {
   const tab = await browser.newPage();
   await tab.setViewport({ width: 960, height: 720 });

@@ -10,25 +10,19 @@ build=${1:-build/default}
 out=${2:-$build/visualize}
 here=$(cd "$(dirname "$0")" && pwd)
 
+missing() {
+  echo "record_race.sh: $1" >&2
+  exit 1
+}
 for tool in img2webp node; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "record_race.sh: $tool is missing (Debian packages webp, nodejs)" >&2
-    exit 1
-  fi
+  command -v "$tool" >/dev/null || missing "$tool is missing (Debian packages webp, nodejs)"
 done
 chromium=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
-if [ -z "$chromium" ]; then
-  echo "record_race.sh: Chromium is missing (Debian package chromium), or name it in CHROMIUM" >&2
-  exit 1
-fi
-if [ ! -f "$build/race.html" ]; then
-  echo "record_race.sh: $build/race.html is missing; build it with: cmake --workflow --preset default" >&2
-  exit 1
-fi
-if [ ! -d "$here/../node_modules/puppeteer-core" ]; then
-  echo "record_race.sh: the project's npm packages are missing; install them with: npm ci" >&2
-  exit 1
-fi
+[ -n "$chromium" ] || missing "Chromium is missing (Debian package chromium), or name it in CHROMIUM"
+[ -f "$build/race.html" ] ||
+  missing "$build/race.html is missing; build it with: cmake --workflow --preset default"
+[ -d "$here/../node_modules/puppeteer-core" ] ||
+  missing "the project's npm packages are missing; install them with: npm ci"
 
 frames=$(mktemp -d)
 trap 'rm -rf "$frames"' EXIT

@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before } from "node:test";
 import { pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
+import { launchChromium } from "./chromium.mjs";
 
 const pageUrl = pathToFileURL(process.env.RACE_PAGE).href;
 export const sorts = ["bubble", "merge", "quick"];
@@ -18,22 +18,7 @@ export const scratch = mkdtempSync(join(tmpdir(), "race-page-"));
 
 let browser;
 before(async () => {
-  const asRoot = process.getuid?.() === 0;
-  browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM,
-    headless: true,
-    // Chromium reaches for Google's services at start unless told not to; the page itself must
-    // reach for nothing.
-    args: [
-      "--disable-gpu",
-      "--disable-quic",
-      "--no-first-run",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-      ...(asRoot ? ["--no-sandbox"] : []),
-    ],
-  });
+  browser = await launchChromium(process.env.CHROMIUM);
 });
 after(async () => browser?.close());
 

@@ -2,14 +2,7 @@
 // bounds left as it was, and written so that it reads back the same.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import {
-  addressOf,
-  choicesFromAddress,
-  defaultChoices,
-  largestSeed,
-  smallestSize,
-  wholeNumberIn,
-} from "../../visualize/page/choices.js";
+import * as address from "../../visualize/page/choices.js";
 
 const kinds = [{ name: "random" }, { name: "reversed" }, { name: "your-file" }];
 
@@ -17,31 +10,37 @@ describe("the address", () => {
   test("a link with the smallest size and a seed of 0 reads back as it was written", () => {
     const choices = {
       kind: "reversed",
-      size: smallestSize,
+      size: address.smallestSize,
       seed: 0,
       mode: "writes",
       fine: true,
       speed: 0,
     };
-    assert.equal(addressOf(choices), "#input=reversed&size=10&seed=0&mode=writes&fine=1&speed=0");
-    assert.deepEqual(choicesFromAddress(addressOf(choices), kinds, 10000), choices);
+    assert.equal(
+      address.addressOf(choices),
+      "#input=reversed&size=10&seed=0&mode=writes&fine=1&speed=0",
+    );
+    assert.deepEqual(address.choicesFromAddress(address.addressOf(choices), kinds, 10000), choices);
   });
 
   test("the largest size and seed, and every value beyond them, or not a whole number, keeps the one before", () => {
-    assert.deepEqual(choicesFromAddress(`#size=10000&seed=${largestSeed}&speed=9`, kinds, 10000), {
-      ...defaultChoices,
-      size: 10000,
-      seed: largestSeed,
-      speed: 9,
-    });
-    const before = { ...defaultChoices, size: 77, seed: 5, speed: 3 };
+    assert.deepEqual(
+      address.choicesFromAddress(`#size=10000&seed=${address.largestSeed}&speed=9`, kinds, 10000),
+      {
+        ...address.defaultChoices,
+        size: 10000,
+        seed: address.largestSeed,
+        speed: 9,
+      },
+    );
+    const before = { ...address.defaultChoices, size: 77, seed: 5, speed: 3 };
     for (const hash of [
       "#size=9&seed=-1&speed=10",
       "#size=10001&seed=4294967296",
       "#size=1.5&seed=x&speed=",
       "#input=nothing&mode=any",
     ]) {
-      const read = choicesFromAddress(hash, kinds, 10000, before);
+      const read = address.choicesFromAddress(hash, kinds, 10000, before);
       assert.deepEqual(
         [read.kind, read.size, read.seed, read.speed, read.mode, read.fine],
         [before.kind, 77, 5, 3, "steps", false],
@@ -51,15 +50,18 @@ describe("the address", () => {
   });
 
   test("a number typed into a field is kept within its bounds, with what to say", () => {
-    assert.deepEqual(wholeNumberIn("20000", "The size", 10, 10000, 150), {
+    assert.deepEqual(address.wholeNumberIn("20000", "The size", 10, 10000, 150), {
       value: 10000,
       message: "The size must lie from 10 to 10000: 10000 is used.",
     });
-    assert.deepEqual(wholeNumberIn("33", "The size", 10, 10000, 150), { value: 33, message: "" });
-    assert.deepEqual(wholeNumberIn(" ", "The seed", 0, 9, 4), {
+    assert.deepEqual(address.wholeNumberIn("33", "The size", 10, 10000, 150), {
+      value: 33,
+      message: "",
+    });
+    assert.deepEqual(address.wholeNumberIn(" ", "The seed", 0, 9, 4), {
       value: 4,
       message: "The seed must be a whole number from 0 to 9.",
     });
-    assert.equal(wholeNumberIn("7.6", "The size", 0, 9, 1).value, 8);
+    assert.equal(address.wholeNumberIn("7.6", "The size", 0, 9, 1).value, 8);
   });
 });
