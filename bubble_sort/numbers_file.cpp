@@ -1,3 +1,4 @@
+// The reading of the numbers file, as the scanning pattern "%d%c" of bubble-sort reads it.
 #include "numbers_file.h"
 
 #include <climits>

@@ -1,5 +1,6 @@
 #pragma once
 
+// The reading of the numbers file that bubble-sort sorts.
 #include <cstdio>
 
 // Fills numbers[0..count-1] from file, in order. Each read skips white space, takes one decimal

@@ -1,3 +1,5 @@
+// bubbleUp's pass on cases that show its rule: the smallest to the front, the rest one place on,
+// equal neighbours in their order, nothing outside the range touched.
 #include "bubble_sort.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #pragma once
 
+// The name of each case of a parameterised test, from the case itself.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// merge on cases that show its rule, at the scratch buffer's edges, and, in a Debug build, its
+// preconditions.
 #include "merge_sort.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The reading of numbers files, slot by slot, against what bubble-sort's scanning pattern gives,
+// on files of every shape that the rules name.
 #include "numbers_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Runs a built program in a folder of its own and captures what it prints, its exit status and
+// the signal that ended it, with faults put into its writes where a test asks for them.
 #include "program_runner.h"
 
 #include <fcntl.h>

@@ -1,5 +1,6 @@
 #pragma once
 
+// Runs a built program and captures what it prints, for the end-to-end tests.
 #include <cstddef>
 #include <string>
 #include <vector>

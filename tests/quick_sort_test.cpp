@@ -1,3 +1,5 @@
+// split on cases that show its rule, on random ranges against what a partition must hold, and, in
+// a Debug build, its precondition.
 #include "quick_sort.h"
 
 #include <gtest/gtest.h>

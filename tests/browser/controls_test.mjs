@@ -28,7 +28,7 @@ describe("the controls", () => {
 
   // A comparison at a time, each step marks the two elements compared, Back goes back comparison
   // by comparison, and a whole step leaves no mark standing.
-  test("one comparison a step: marks, Back, and a whole step after it", async () => {
+  test("fine steps, a comparison a step: marks, Back, and a whole step after it", async () => {
     const page = await open("#input=random&size=30&seed=2&fine=1");
     const labels = () =>
       page.$$eval(".panel canvas", (all) => all.map((canvas) => canvas.getAttribute("aria-label")));

@@ -67,7 +67,7 @@ describe("more of the race against the native build", () => {
     });
   }
 
-  test("one comparison at a time ends where whole steps end, with the same counts", async () => {
+  test("fine steps end where whole steps end, with the same counts", async () => {
     const page = await open("#input=random&size=40&seed=11&fine=1&speed=9");
     assert.equal(await page.$eval("#fine", (box) => box.checked && !box.disabled), true);
     await page.click("#step");

@@ -58,8 +58,11 @@ struct SelectionSortSteps {
 
   static int findOrder(int* copy, int count, StepRange* order) {
     int steps = 0;
-    selectionSortWith([&](int*, int low, int high) { order[steps++] = {low, low, high}; }, copy,
-                      count - 1);
+    selectionSortWith(
+        [&](int*, int low, int high) {
+          order[steps++] = {low, low, high};
+        },
+        copy, count - 1);
     return steps;
   }
   static int take(int* array, const StepRange& range) {
