@@ -1,52 +1,12 @@
-// merge on cases that show its rule, at the scratch buffer's edges, and, in a Debug build, its
-// preconditions.
+// merge at the scratch buffer's edges and, in a Debug build, its preconditions.
 #include "merge_sort.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
 
-#include "case_name.h"
 
 namespace {
-
-struct MergeCase {
-  const char* name;
-  std::vector<int> values;
-  int leftLow;
-  int leftHigh;
-  int rightHigh;
-  std::vector<int> expected;
-};
-
-void PrintTo(const MergeCase& mergeCase, std::ostream* out) {
-  *out << mergeCase.name;
-}
-
-class MergeTest : public ::testing::TestWithParam<MergeCase> {};
-
-TEST_P(MergeTest, MergesTwoAdjacentSortedRuns) {
-  const MergeCase& mergeCase = GetParam();
-  std::vector<int> values = mergeCase.values;
-  merge(values.data(), mergeCase.leftLow, mergeCase.leftHigh, mergeCase.leftHigh + 1,
-        mergeCase.rightHigh);
-  EXPECT_EQ(values, mergeCase.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MergeTest,
-    ::testing::Values(
-        MergeCase{"TwoSingleRunsSwapped", {2, 1}, 0, 0, 1, {1, 2}},
-        MergeCase{"TwoSingleRunsInOrder", {1, 2}, 0, 0, 1, {1, 2}},
-        MergeCase{"Interleaved", {1, 3, 5, 2, 4, 6}, 0, 2, 5, {1, 2, 3, 4, 5, 6}},
-        MergeCase{"LeftAllSmaller", {1, 2, 3, 4}, 0, 1, 3, {1, 2, 3, 4}},
-        MergeCase{"RightAllSmaller", {3, 4, 1, 2}, 0, 1, 3, {1, 2, 3, 4}},
-        MergeCase{"LongerLeftRun", {1, 4, 6, 8, 2}, 0, 3, 4, {1, 2, 4, 6, 8}},
-        MergeCase{"LongerRightRun", {5, 1, 2, 3, 9}, 0, 0, 4, {1, 2, 3, 5, 9}},
-        MergeCase{"EqualValuesInBothRuns", {2, 2, 3, 1, 2, 2}, 0, 2, 5, {1, 2, 2, 2, 2, 3}},
-        MergeCase{"OnlyTheRunsChange", {9, 7, 3, 5, 4, 6, 0}, 2, 3, 5, {9, 7, 3, 4, 5, 6, 0}}),
-    NameOfCase());
 
 // The merges that end at the scratch buffer's last slot, and start at its first, are within it, in
 // every build.

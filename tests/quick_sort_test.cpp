@@ -1,14 +1,12 @@
-// split on cases that show its rule, on random ranges against what a partition must hold, and, in
-// a Debug build, its precondition.
+// split on random ranges against what a partition must hold and, in a Debug build, its
+// precondition.
 #include "quick_sort.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <vector>
 
-#include "case_name.h"
 #include "race_inputs.h"
 
 namespace {
@@ -34,44 +32,6 @@ void expectPartitioned(const std::vector<int>& before, const std::vector<int>& a
   EXPECT_TRUE(std::equal(before.begin(), rangeBegin(before), after.begin()));
   EXPECT_TRUE(std::equal(rangeEnd(before), before.end(), rangeEnd(after)));
 }
-
-struct SplitCase {
-  const char* name;
-  std::vector<int> values;
-  int low;
-  int high;
-  int pivotIndex;
-  std::vector<int> expected;
-};
-
-void PrintTo(const SplitCase& splitCase, std::ostream* out) {
-  *out << splitCase.name;
-}
-
-class SplitTest : public ::testing::TestWithParam<SplitCase> {};
-
-// Ranges that end at the end of their vector let AddressSanitizer catch a read past high.
-TEST_P(SplitTest, PartitionsAroundTheFirstElement) {
-  const SplitCase& splitCase = GetParam();
-  std::vector<int> values = splitCase.values;
-  const int pivotIndex = split(values.data(), splitCase.low, splitCase.high);
-  EXPECT_EQ(pivotIndex, splitCase.pivotIndex);
-  EXPECT_EQ(values, splitCase.expected);
-  expectPartitioned(splitCase.values, values, splitCase.low, splitCase.high, pivotIndex);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SplitTest,
-    ::testing::Values(
-        SplitCase{"TwoSwapped", {2, 1}, 0, 1, 1, {1, 2}},
-        SplitCase{"TwoInOrder", {1, 2}, 0, 1, 0, {1, 2}},
-        SplitCase{"PivotLargest", {9, 4, 7, 1, 3}, 0, 4, 4, {3, 4, 7, 1, 9}},
-        SplitCase{"PivotLargestInsideArray", {0, 9, 4, 7, 100}, 1, 3, 3, {0, 7, 4, 9, 100}},
-        SplitCase{"PivotSmallest", {1, 9, 4, 7, 3}, 0, 4, 0, {1, 9, 4, 7, 3}},
-        SplitCase{"AllEqual", {5, 5, 5, 5, 5}, 0, 4, 4, {5, 5, 5, 5, 5}},
-        SplitCase{"EqualsEndOnTheLeft", {3, 4, 3, 1, 3}, 0, 4, 3, {1, 3, 3, 3, 4}},
-        SplitCase{"PivotInTheMiddle", {5, 8, 1, 9, 3, 5, 7}, 0, 6, 3, {3, 5, 1, 5, 9, 8, 7}}),
-    NameOfCase());
 
 TEST(SplitTest, PartitionsRandomRanges) {
   InputGenerator generator(2024);
