@@ -63,6 +63,72 @@ describe("the controls", () => {
     await page.close();
   });
 
+  // At every fine step, the marks are the two that the textbook step compares, and its compare
+  // line is the one marked: bubbleSort's first pass from the end down, mergeSort's fronts,
+  // quickSort's left scan up from the pivot and its right scan down from the end.
+  test("fine steps mark the compared pair and the line that compares them, at every position", async () => {
+    const size = 12;
+    const page = await open(`#input=reversed&size=${size}&fine=1`);
+    const shown = () =>
+      page.$$eval(".panel", (panels) =>
+        panels.map((panel) => ({
+          pair: (
+            panel
+              .querySelector("canvas")
+              .getAttribute("aria-label")
+              .match(/comparing positions (\d+) and (\d+)$/) ?? []
+          )
+            .slice(1)
+            .map(Number),
+          line: panel.querySelector(".step-code .line.current")?.textContent.trim() ?? "",
+          sortLine: panel.querySelector(".sort-code .line.current")?.textContent.trim() ?? "",
+        })),
+      );
+    const marks = [];
+    for (let comparison = 0; comparison < size - 1; ++comparison) {
+      await page.click("#step");
+      marks.push(await shown());
+    }
+    const [bubble, merge, quick] = [0, 1, 2].map((sort) => marks.map((panels) => panels[sort]));
+    assert.deepEqual(
+      bubble.map((mark) => mark.pair),
+      Array.from({ length: size - 1 }, (_, i) => [size - 2 - i, size - 1 - i]),
+    );
+    assert.ok(bubble.every((mark) => mark.line === "const bool swaps = array[j] < array[j - 1];"));
+    // The first merge is of positions 0 and 1; the second, 3 and 2 after the merge of 0..1, ...
+    assert.deepEqual(merge[0].pair, [0, 1]);
+    assert.ok(merge.every((mark) => mark.line === "if (array[left] < array[right]) {"));
+    // On reversed values the pivot, the largest, passes the whole left scan, then the right scan
+    // stops at once at the last element.
+    assert.deepEqual(
+      quick.slice(0, size - 1).map((mark) => mark.pair),
+      Array.from({ length: size - 1 }, (_, i) => [0, i + 1]),
+    );
+    assert.ok(quick.every((mark) => mark.line === "leftScanStopped = array[left] > pivot;"));
+    await page.click("#step");
+    const [, , rightScan] = await shown();
+    assert.deepEqual(rightScan.pair, [0, size - 1]);
+    assert.equal(rightScan.line, "if (array[right] > pivot) {");
+    // A whole step after fine ones: no pair marked, and the sort's own line, that takes a step.
+    await page.click("#fine");
+    await page.click("#step");
+    const whole = await shown();
+    assert.ok(
+      whole.every((mark) => mark.pair.length === 0 && mark.line === ""),
+      JSON.stringify(whole),
+    );
+    assert.deepEqual(
+      whole.map((mark) => mark.sortLine),
+      [
+        "bubbleUp(array, pass, high);",
+        "merge(array, low, mid, mid + 1, high);",
+        "const int pivotIndex = split(array, low, high);",
+      ],
+    );
+    page.checkClean();
+    await page.close();
+  });
+
   test("space plays and pauses, and Tab reaches every control with a visible focus", async () => {
     const page = await open("#input=random&size=100&seed=5&speed=3");
     const playShows = (text) =>
