@@ -58,7 +58,7 @@ TEST(FormChoice, NoVectorFormRunsWithoutEverySetOfItsTarget) {
 // name for LZCNT there, so the library's own reading stands in for that one bit.
 unsigned featuresAsTheCompilerReadsThem() {
   __builtin_cpu_init();
-  const auto bitIf = [](int supported, unsigned feature) { return supported != 0 ? feature : 0U; };
+  const auto bitIf = [](bool supported, unsigned feature) { return supported ? feature : 0U; };
   unsigned has = bitIf(__builtin_cpu_supports("popcnt"), Feature::popcnt) |
                  bitIf(__builtin_cpu_supports("bmi"), Feature::bmi1) |
                  bitIf(__builtin_cpu_supports("bmi2"), Feature::bmi2) |

@@ -100,6 +100,7 @@ std::vector<FormCall> callsOf(const std::vector<TestedForm<Routine>>& forms,
                               std::vector<TestedForm<Routine>> plainLanes,
                               StepCall (*callOf)(Routine routine)) {
   std::vector<FormCall> calls;
+  calls.reserve(forms.size() + plainLanes.size());
   for (const TestedForm<Routine>& form : forms) {
     calls.push_back({form.name, callOf(form.routine), form.runsHere});
   }

@@ -156,7 +156,7 @@ struct BubbleSortSteps {
   static void takeTextbook(int* array, const StepRange& range, StepCounts& counts) {
     textbookBubbleUp(array, range.low, range.high, &counts);
   }
-  static Textbook textbook(const int*, int*, const StepRange& range) {
+  static Textbook textbook(const int* /*array*/, int* /*scratch*/, const StepRange& range) {
     return {range.low, range.high};
   }
   static void sortWhole(int* array, int count) {
@@ -188,7 +188,7 @@ struct MergeSortSteps {
   static void takeTextbook(int* array, const StepRange& range, StepCounts& counts) {
     textbookMerge(array, range.low, range.mid, range.mid + 1, range.high, &counts);
   }
-  static Textbook textbook(const int*, int* scratch, const StepRange& range) {
+  static Textbook textbook(const int* /*array*/, int* scratch, const StepRange& range) {
     return {scratch, range.low, range.mid, range.high};
   }
   static void show(const Textbook& merge, const int* array, const int* scratch,
@@ -239,7 +239,7 @@ struct QuickSortSteps {
   static void takeTextbook(int* array, const StepRange& range, StepCounts& counts) {
     textbookSplit(array, range.low, range.high, &counts);
   }
-  static Textbook textbook(const int* array, int*, const StepRange& range) {
+  static Textbook textbook(const int* array, int* /*scratch*/, const StepRange& range) {
     return {range.low, range.high, array[range.low]};
   }
   static int placed(const Textbook& split) {

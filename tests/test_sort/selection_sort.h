@@ -72,7 +72,7 @@ struct SelectionSortSteps {
     TextbookSelect step{range.low, range.high};
     counts += takeWhole(step, array);
   }
-  static Textbook textbook(const int*, int*, const StepRange& range) {
+  static Textbook textbook(const int* /*array*/, int* /*scratch*/, const StepRange& range) {
     return {range.low, range.high};
   }
   static int placed(const Textbook& step) {
