@@ -16,7 +16,7 @@ void bubbleUp(int* array, int low, int high);
 // race page's driver) takes its order from here with a pass of its own. A template, so that each
 // caller's pass is called directly.
 template <typename BubbleUp>
-void bubbleSortWith(BubbleUp bubbleUp, int* array, int high) {
+void bubbleSortWith(BubbleUp&& bubbleUp, int* array, int high) {
   // After pass k, array[0..k] holds the k + 1 smallest values in ascending order.
   for (int pass = 0; pass < high; ++pass) {
     bubbleUp(array, pass, high);

@@ -19,7 +19,7 @@ void merge(int* array, int leftLow, int leftHigh, int rightLow, int rightHigh);
 // driver) takes its order from here with a merge of its own. A template, so that each caller's
 // merge is called directly.
 template <typename Merge>
-void mergeSortWith(Merge merge, int* array, int low, int high) {
+void mergeSortWith(Merge&& merge, int* array, int low, int high) {
   if (low >= high) {
     return;
   }

@@ -15,7 +15,7 @@ int split(int* array, int low, int high);
 // driver) takes its order from here with a split of its own. A template, so that each caller's
 // split is called directly.
 template <typename Split>
-void quickSortWith(Split split, int* array, int low, int high) {
+void quickSortWith(Split&& split, int* array, int low, int high) {
   if (low >= high) {
     return;
   }
