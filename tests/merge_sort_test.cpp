@@ -5,7 +5,6 @@
 
 #include <vector>
 
-
 namespace {
 
 // The merges that end at the scratch buffer's last slot, and start at its first, are within it, in
