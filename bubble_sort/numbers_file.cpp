@@ -43,14 +43,43 @@ bool readNumber(std::FILE* file, int& number) {
   return true;
 }
 
+// Skips white space; returns whether the file ends there.
+bool endsAfterWhiteSpace(std::FILE* file) {
+  int character = std::fgetc(file);
+  while (isWhiteSpace(character)) {
+    character = std::fgetc(file);
+  }
+  if (character == EOF) {
+    return true;
+  }
+  std::ungetc(character, file);
+  return false;
+}
+
 }  // namespace
 
-bool readNumbers(std::FILE* file, int* numbers, int count) {
+bool readNumbers(std::FILE* file, int* numbers, int count, int* numbersRead) {
   int number = 0;
-  bool reading = true;
+  int read = 0;
   for (int slot = 0; slot < count; ++slot) {
-    reading = reading && readNumber(file, number);
+    read += read == slot && readNumber(file, number) ? 1 : 0;
     numbers[slot] = number;
   }
+  if (numbersRead != nullptr) {
+    *numbersRead = read;
+  }
   return std::ferror(file) == 0;
+}
+
+int readValues(std::FILE* file, int* values, int capacity, bool& readToTheEnd) {
+  for (int read = 0;; ++read) {
+    if (endsAfterWhiteSpace(file)) {
+      readToTheEnd = true;
+      return read;
+    }
+    if (read == capacity || !readNumber(file, values[read])) {
+      readToTheEnd = false;
+      return read;
+    }
+  }
 }

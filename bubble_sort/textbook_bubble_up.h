@@ -22,7 +22,16 @@ struct TextbookBubbleUp {
       std::swap(array[j], array[j - 1]);
     }
     --j;
-    return {.first = j, .second = j + 1, .swaps = swaps ? 1 : 0, .writes = swaps ? 2 : 0};
+    if (!swaps) {
+      return {.first = j, .second = j + 1};
+    }
+    return {.first = j,
+            .second = j + 1,
+            .swaps = 1,
+            .writes = 2,
+            .swappedFirst = j,
+            .swappedSecond = j + 1,
+            .outcome = 1};
   }
 };
 

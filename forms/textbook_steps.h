@@ -10,15 +10,20 @@
 // that sort-steps and the page show.
 
 // What one comparison did: the two positions of the array that it compared, the swaps and writes
-// of elements that it made, and which of the step's compare lines made it. A swap is one exchange
-// of two elements, also of an element with itself; a write is one store of an element into the
-// array or into a scratch buffer: two for each swap.
+// of elements that it made, the two positions it swapped (-1 where none), what it decided, and
+// which of the step's compare lines made it. A swap is one exchange of two elements, also of an
+// element with itself; a write is one store of an element into the array or into a scratch
+// buffer: two for each swap. The outcome is 1 where the second element went first (a merge took
+// from its right run) or a pair swapped, else 0.
 struct Comparison {
   int first = -1;
   int second = -1;
   int swaps = 0;
   int writes = 0;
   int line = 0;
+  int swappedFirst = -1;
+  int swappedSecond = -1;
+  int outcome = 0;
 };
 
 // The comparisons, swaps and writes of one or more steps.

@@ -27,6 +27,7 @@ struct TextbookMerge {
       scratch[out++] = array[left++];
     } else {
       scratch[out++] = array[right++];
+      compared.outcome = 1;
     }
     if (left > leftHigh || right > rightHigh) {
       compared.writes += finish(array);

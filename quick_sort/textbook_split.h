@@ -44,13 +44,18 @@ struct TextbookSplit {
       return {.first = low, .second = right, .line = 1};
     }
     leftScanStopped = false;
+    Comparison swapped{.first = low, .second = right, .swaps = 1, .writes = 2, .line = 1};
     if (left < right) {
       std::swap(array[left], array[right]);
+      swapped.swappedFirst = left;
     } else {
       std::swap(array[low], array[right]);
+      swapped.swappedFirst = low;
       done = true;
     }
-    return {.first = low, .second = right, .swaps = 1, .writes = 2, .line = 1};
+    swapped.swappedSecond = right;
+    swapped.outcome = 1;
+    return swapped;
   }
 };
 

@@ -51,17 +51,50 @@ std::string onePerLine(const std::vector<int>& numbers) {
   return content;
 }
 
+// A file holding content, opened for reading, closed when it goes.
+class NumbersFile {
+ public:
+  explicit NumbersFile(const std::string& content) {
+    folder_.writeFile("numbers.txt", content);
+    file_ = std::fopen((folder_.path() + "/numbers.txt").c_str(), "r");
+  }
+  NumbersFile(const NumbersFile&) = delete;
+  NumbersFile& operator=(const NumbersFile&) = delete;
+  ~NumbersFile() {
+    if (file_ != nullptr) {
+      std::fclose(file_);
+    }
+  }
+  [[nodiscard]] std::FILE* get() const {
+    return file_;
+  }
+
+ private:
+  ScratchDirectory folder_;
+  std::FILE* file_ = nullptr;
+};
+
 class NumbersFileTest : public ::testing::TestWithParam<NumbersFileCase> {};
 
 TEST_P(NumbersFileTest, FillsEverySlot) {
-  const ScratchDirectory folder;
-  folder.writeFile("numbers.txt", GetParam().content);
-  std::FILE* file = std::fopen((folder.path() + "/numbers.txt").c_str(), "r");
-  ASSERT_NE(file, nullptr);
+  const NumbersFile file(GetParam().content);
+  ASSERT_NE(file.get(), nullptr);
   std::vector<int> slots(slotCount, -1);
-  EXPECT_TRUE(readNumbers(file, slots.data(), slotCount));
-  std::fclose(file);
+  int numbersRead = -1;
+  EXPECT_TRUE(readNumbers(file.get(), slots.data(), slotCount, &numbersRead));
   EXPECT_EQ(slots, allSlots(GetParam().leadingSlots));
+  EXPECT_EQ(numbersRead, static_cast<int>(GetParam().leadingSlots.size()));
+}
+
+// Read as values, the same file gives the same numbers, and only those.
+TEST_P(NumbersFileTest, ReadsTheSameNumbersAsValues) {
+  const NumbersFile file(GetParam().content);
+  ASSERT_NE(file.get(), nullptr);
+  std::vector<int> values(slotCount, -1);
+  bool readToTheEnd = false;
+  const int read = readValues(file.get(), values.data(), slotCount, readToTheEnd);
+  values.resize(static_cast<std::size_t>(read));
+  EXPECT_EQ(values, GetParam().leadingSlots);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,6 +135,29 @@ INSTANTIATE_TEST_SUITE_P(
         NumbersFileCase{"MoreThan10000", onePerLine(counting(1, slotCount + 5)),
                         counting(1, slotCount)}),
     NameOfCase());
+
+// Whether reading values stopped at the end of the text, or before something else: text that is no
+// number, or more numbers than there is room for.
+TEST(NumbersFileTest, SaysWhetherValuesWereReadToTheEnd) {
+  struct Case {
+    const char* content;
+    int capacity;
+    int read;
+    bool readToTheEnd;
+  };
+  for (const Case& each :
+       {Case{"", 5, 0, true}, Case{" \n\t", 5, 0, true}, Case{"7, 1, 4, \n", 5, 3, true},
+        Case{"7, 1, x", 5, 2, false}, Case{"7 ,1", 5, 1, false}, Case{"7, -", 5, 1, false},
+        Case{"1 2 3", 3, 3, true}, Case{"1 2 3 4", 3, 3, false}}) {
+    const NumbersFile file(each.content);
+    ASSERT_NE(file.get(), nullptr);
+    std::vector<int> values(static_cast<std::size_t>(each.capacity));
+    bool readToTheEnd = !each.readToTheEnd;
+    EXPECT_EQ(readValues(file.get(), values.data(), each.capacity, readToTheEnd), each.read)
+        << each.content;
+    EXPECT_EQ(readToTheEnd, each.readToTheEnd) << each.content;
+  }
+}
 
 TEST(NumbersFileTest, FailsOnAFileThatCannotBeRead) {
   const ScratchDirectory folder;

@@ -131,7 +131,7 @@ TextbookSort textbookSortOf(const std::string& name, std::vector<int> values) {
         [&](int* array, int low, int last) {
           const StepCounts counts = passCounts(array, low, last);
           textbookBubbleUp(array, low, last);
-          recorded(-1, counts);
+          recorded(low, counts);
         },
         values.data(), high);
   } else if (name == "mergeSort") {
@@ -223,6 +223,46 @@ TEST_P(RaceDriverTest, FineStepsEndEachStepInItsArray) {
   }
 }
 
+// Each fine step says what it did: the two positions it swapped, exactly those that changed
+// places, and its outcome, a swap or, for a merge, the right run's element taken; the step's
+// variables are there after each fine step, and not after a whole step.
+TEST_P(RaceDriverTest, FineStepsSayWhatTheyDid) {
+  const std::vector<int> values = inputOf(GetParam());
+  for (const RaceSort& sort : raceSorts) {
+    auto fine = started(sort, values);
+    const bool merges = std::string(sort.name) == "mergeSort";
+    int variables[mostVariables];
+    while (!isFinished(*fine)) {
+      const std::vector<int> arrayBefore = arrayOf(*fine);
+      // mergeSort's variable right: the right run's next element.
+      const int rightBefore = fine->fineUnderWay && variablesOf(*fine, variables) > 0
+                                  ? variables[4]
+                                  : fine->order[fine->steps].mid + 1;
+      ASSERT_TRUE(takeFineStep(*fine));
+      ASSERT_EQ(variablesOf(*fine, variables), sort.steps.variableCount) << sort.name;
+      if (merges) {
+        ASSERT_EQ(fine->swappedFirst, -1);
+        if (fine->fineUnderWay) {
+          ASSERT_EQ(fine->outcome, variables[4] - rightBefore) << "step " << fine->steps + 1;
+        }
+        continue;
+      }
+      std::vector<int> swapped = arrayBefore;
+      if (fine->swappedFirst >= 0) {
+        std::swap(swapped[static_cast<std::size_t>(fine->swappedFirst)],
+                  swapped[static_cast<std::size_t>(fine->swappedSecond)]);
+      }
+      ASSERT_EQ(arrayOf(*fine), swapped) << sort.name << ", step " << fine->steps + 1;
+      ASSERT_EQ(fine->outcome, fine->swappedFirst >= 0 ? 1 : 0) << sort.name;
+    }
+    auto whole = started(sort, values);
+    if (takeStep(*whole)) {
+      EXPECT_EQ(variablesOf(*whole, variables), 0) << sort.name;
+      EXPECT_EQ(whole->swappedFirst, -1) << sort.name;
+    }
+  }
+}
+
 // A whole step taken part way through a step begun by fine steps finishes that step, and, as
 // every whole step does, leaves no two elements marked as compared.
 TEST_P(RaceDriverTest, AWholeStepFinishesOneBegunByFineSteps) {
@@ -305,6 +345,16 @@ TEST(RaceCatalogue, MarksLinesThatItsSourcesHold) {
     for (const char* line : sort.compareLines) {
       EXPECT_NE(stepSource.find(line), std::string::npos) << sort.name << ": " << line;
     }
+    // The page writes the values of the step's variables and range by the names the source
+    // gives them.
+    for (int variable = 0; variable < sort.steps.variableCount; ++variable) {
+      const std::string name = sort.steps.variableNames[variable];
+      EXPECT_NE(stepSource.find(" " + name), std::string::npos) << sort.name << ": " << name;
+    }
+    for (const char* name : sort.rangeNames) {
+      EXPECT_NE(sortSource.find(name), std::string::npos) << sort.name << ": " << name;
+    }
+    EXPECT_NE(sortSource.find(sort.placedName), std::string::npos) << sort.name;
   }
 }
 
@@ -353,6 +403,24 @@ TEST(RaceInputs, HoldWhatTheirKindsSay) {
   // The kinds read as numbers files make nothing.
   EXPECT_EQ(makeInput(inputKindNamed("your-file"), 10, 1, random.data()), 0);
   EXPECT_EQ(inputKindNamed("no-such-kind"), -1);
+}
+
+// The textbook count that the chart draws beside each sort is the one of the input's case: within
+// a little of what the sort makes on 1000 values of every kind that takes a size.
+TEST(RaceCatalogue, TextbookCountsFollowTheInputsCase) {
+  for (const int kind : gridKinds) {
+    const InputKind& input = inputKinds[kind];
+    const std::vector<int> values = inputOf(input.name, 1000, 1);
+    for (const RaceSort& sort : raceSorts) {
+      auto stepper = started(sort, values);
+      while (takeStep(*stepper)) {
+      }
+      const double ratio = static_cast<double>(stepper->counts.comparisons) /
+                           sort.textbookCount(input).comparisons(1000);
+      EXPECT_GT(ratio, 0.7) << sort.name << " on " << input.name;
+      EXPECT_LT(ratio, 1.4) << sort.name << " on " << input.name;
+    }
+  }
 }
 
 // The grid has a column for every kind that takes a size, and for no other.

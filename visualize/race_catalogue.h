@@ -41,8 +41,19 @@ struct SourcePlace {
   const char* opening;
 };
 
-// The room the driver keeps for a textbook step taken a comparison at a time.
+// The room the driver keeps for a textbook step taken a comparison at a time, and for its
+// variables.
 inline constexpr std::size_t fineStepRoom = 64;
+inline constexpr int mostVariables = 8;
+
+// A sort's textbook count of comparisons on an input: its case (best, average or worst, as the
+// README's table gives them), the count's formula as the chart's legend writes it, and its value
+// on n elements.
+struct TextbookCount {
+  const char* caseName;
+  const char* formula;
+  double (*comparisons)(double n);
+};
 
 // How the driver takes one sort's steps, the same for every sort: stepsOf below makes it from the
 // sort's own recursion, step and textbook step.
@@ -67,6 +78,10 @@ struct SortSteps {
                int* view, Comparison& compared);
   // The position that the finished step put in its final place, or -1.
   int (*placed)(const void* fine);
+  // The textbook step's variables, as its source names them, and their values now.
+  const char* const* variableNames;
+  int variableCount;
+  void (*variables)(const void* fine, int* values);
   // The whole sort of array[0..count-1], as the program calls it.
   void (*sortWhole)(int* array, int count);
   // The name of the form of the step that this processor takes.
@@ -83,21 +98,24 @@ struct RaceSort {
   const char* callLine;  // the line of the sort's source that takes a step
   SourcePlace stepSource;
   const char* compareLines[2];  // of the step's source, by Comparison::line; the second may be ""
-  // The textbook count of comparisons on n values of the kind, and its formula as the chart's
-  // legend writes it.
-  double (*textbookComparisons)(double n, const InputKind& kind);
-  const char* (*formula)(const InputKind& kind);
+  // The names that the sort's source gives a step's low, mid and high ("" where it has none), and
+  // the position the step puts in its final place ("" where it puts none).
+  const char* rangeNames[3];
+  const char* placedName;
+  // The textbook count of comparisons on the kind of input.
+  TextbookCount (*textbookCount)(const InputKind& kind);
   SortSteps steps;
 };
 
 // The driver's part of a sort: what stepsOf asks of Steps, besides its textbook step's type,
-// Textbook, and the table of forms of its step, forms; show and placed may be left out, for a step
-// that works in the array itself and puts no element in its final place, and forms for a step
-// that has only its textbook form.
+// Textbook, the names of the textbook step's variables, variableNames, and the table of forms of
+// its step, forms; show and placed may be left out, for a step that works in the array itself and
+// puts no element in its final place, and forms for a step that has only its textbook form.
 template <typename Steps>
 constexpr SortSteps stepsOf() {
   using Textbook = typename Steps::Textbook;
   static_assert(sizeof(Textbook) <= fineStepRoom && alignof(Textbook) <= alignof(std::max_align_t));
+  static_assert(std::size(Steps::variableNames) <= mostVariables);
   return {
       Steps::findOrder,
       Steps::take,
@@ -124,6 +142,11 @@ constexpr SortSteps stepsOf() {
           return -1;
         }
       },
+      Steps::variableNames,
+      static_cast<int>(std::size(Steps::variableNames)),
+      [](const void* fine, int* values) {
+        Steps::variables(*static_cast<const Textbook*>(fine), values);
+      },
       Steps::sortWhole,
       [] {
         if constexpr (requires { Steps::forms; }) {
@@ -139,6 +162,11 @@ constexpr SortSteps stepsOf() {
 struct BubbleSortSteps {
   using Textbook = TextbookBubbleUp;
   static constexpr const auto& forms = bubbleUpForms;
+  static constexpr const char* variableNames[] = {"low", "j"};
+  static void variables(const Textbook& pass, int* values) {
+    values[0] = pass.low;
+    values[1] = pass.j;
+  }
 
   static int findOrder(int* copy, int count, StepRange* order) {
     int steps = 0;
@@ -149,15 +177,19 @@ struct BubbleSortSteps {
         copy, count - 1);
     return steps;
   }
+  // A pass puts the smallest of its range in its final place, at its front.
   static int take(int* array, const StepRange& range) {
     bubbleUp(array, range.low, range.high);
-    return -1;
+    return range.low;
   }
   static void takeTextbook(int* array, const StepRange& range, StepCounts& counts) {
     textbookBubbleUp(array, range.low, range.high, &counts);
   }
   static Textbook textbook(const int* /*array*/, int* /*scratch*/, const StepRange& range) {
     return {range.low, range.high};
+  }
+  static int placed(const Textbook& pass) {
+    return pass.low;
   }
   static void sortWhole(int* array, int count) {
     bubbleSort(array, count - 1);
@@ -171,6 +203,13 @@ struct BubbleSortSteps {
 struct MergeSortSteps {
   using Textbook = TextbookMerge;
   static constexpr const auto& forms = mergeForms;
+  static constexpr const char* variableNames[] = {"leftLow", "leftHigh", "rightHigh",
+                                                  "left",    "right",    "out"};
+  static void variables(const Textbook& merge, int* values) {
+    const int fields[] = {merge.leftLow, merge.leftHigh, merge.rightHigh,
+                          merge.left,    merge.right,    merge.out};
+    std::copy(std::begin(fields), std::end(fields), values);
+  }
 
   static int findOrder(int* copy, int count, StepRange* order) {
     int steps = 0;
@@ -194,11 +233,8 @@ struct MergeSortSteps {
   static void show(const Textbook& merge, const int* array, const int* scratch,
                    const StepRange& range, int* view, Comparison& compared) {
     const int outBefore = compared.first + compared.second - (range.mid + 1);
-    compared = {.first = outBefore,
-                .second = outBefore + range.mid - compared.first + 1,
-                .swaps = compared.swaps,
-                .writes = compared.writes,
-                .line = compared.line};
+    compared.second = outBefore + range.mid - compared.first + 1;
+    compared.first = outBefore;
     if (merge.finished()) {
       std::copy(array + range.low, array + range.high + 1, view + range.low);
       return;
@@ -220,6 +256,11 @@ struct MergeSortSteps {
 struct QuickSortSteps {
   using Textbook = TextbookSplit;
   static constexpr const auto& forms = splitForms;
+  static constexpr const char* variableNames[] = {"low", "high", "pivot", "left", "right"};
+  static void variables(const Textbook& split, int* values) {
+    const int fields[] = {split.low, split.high, split.pivot, split.left, split.right};
+    std::copy(std::begin(fields), std::end(fields), values);
+  }
 
   static inline thread_local StepRange* found = nullptr;
 
@@ -254,10 +295,27 @@ struct QuickSortSteps {
 #include "selection_sort.h"
 #endif
 
-// Whether every split of quickSort on the kind of input removes only its pivot: on reversed and
-// on all-equal values.
-inline bool pivotAloneOn(const InputKind& kind) {
-  return std::strcmp(kind.name, "reversed") == 0 || std::strcmp(kind.name, "all-equal") == 0;
+// The textbook counts of the README's table.
+inline TextbookCount quadraticEveryTime(const InputKind& /*kind*/) {
+  return {"every case", "n(n-1)/2", [](double n) { return n * (n - 1) / 2; }};
+}
+
+// mergeSort's best case is where each left run ends below its right run, or the right run goes
+// first throughout: in order, reversed or all equal.
+inline TextbookCount mergeSortCount(const InputKind& kind) {
+  if (kind.presorted) {
+    return {"best case", "(n/2) lg n", [](double n) { return n / 2 * std::log2(n); }};
+  }
+  return {"average case", "n lg n - 1.25n", [](double n) { return n * std::log2(n) - 1.25 * n; }};
+}
+
+// quickSort's worst case is where every split removes only its pivot, as on input in order,
+// reversed or all equal.
+inline TextbookCount quickSortCount(const InputKind& kind) {
+  if (kind.presorted) {
+    return {"worst case", "n²/2", [](double n) { return n * n / 2; }};
+  }
+  return {"average case", "2n ln n", [](double n) { return 2 * n * std::log(n); }};
 }
 
 // Every sort of the race, in the order of its panels, each in a colour of Okabe and Ito's, which
@@ -272,8 +330,9 @@ inline constexpr RaceSort raceSorts[] = {
      "bubbleUp(array, pass, high)",
      {"bubble_sort/textbook_bubble_up.h", "struct TextbookBubbleUp {"},
      {"array[j] < array[j - 1]", ""},
-     [](double n, const InputKind&) { return n * (n - 1) / 2; },
-     [](const InputKind&) { return "n(n-1)/2"; },
+     {"pass", "", "high"},
+     "pass",
+     quadraticEveryTime,
      stepsOf<BubbleSortSteps>()},
     {"mergeSort",
      "merge",
@@ -284,11 +343,10 @@ inline constexpr RaceSort raceSorts[] = {
      "merge(array, low, mid, mid + 1, high)",
      {"merge_sort/textbook_merge.h", "struct TextbookMerge {"},
      {"array[left] < array[right]", ""},
-     [](double n, const InputKind&) { return n * std::log2(n); },
-     [](const InputKind&) { return "n lg n"; },
+     {"low", "mid", "high"},
+     "",
+     mergeSortCount,
      stepsOf<MergeSortSteps>()},
-    // Where every split removes only its pivot, quickSort makes about n²/2 comparisons; on random
-    // values about 2n ln n.
     {"quickSort",
      "quick",
      "#009e73",
@@ -298,10 +356,9 @@ inline constexpr RaceSort raceSorts[] = {
      "= split(array, low, high)",
      {"quick_sort/textbook_split.h", "struct TextbookSplit {"},
      {"array[left] > pivot", "array[right] > pivot"},
-     [](double n, const InputKind& kind) {
-       return pivotAloneOn(kind) ? n * n / 2 : 2 * n * std::log(n);
-     },
-     [](const InputKind& kind) { return pivotAloneOn(kind) ? "n²/2" : "2n ln n"; },
+     {"low", "", "high"},
+     "pivotIndex",
+     quickSortCount,
      stepsOf<QuickSortSteps>()},
 #if defined(RACE_TEST_SORT)
     {"selectionSort",
@@ -313,8 +370,9 @@ inline constexpr RaceSort raceSorts[] = {
      "selectLeast(array, low, high)",
      {"tests/test_sort/selection_sort.h", "struct TextbookSelect {"},
      {"array[j] < array[least]", ""},
-     [](double n, const InputKind&) { return n * (n - 1) / 2; },
-     [](const InputKind&) { return "n(n-1)/2"; },
+     {"low", "", "high"},
+     "low",
+     quadraticEveryTime,
      stepsOf<SelectionSortSteps>()},
 #endif
 };

@@ -20,6 +20,13 @@ void finishStep(SortStepper& stepper, int placedIndex) {
   std::copy(stepper.array + range.low, stepper.array + range.high + 1, stepper.view + range.low);
 }
 
+// A whole step marks no comparison, also where it finishes one begun by fine steps.
+void forgetComparison(SortStepper& stepper) {
+  stepper.comparedFirst = stepper.comparedSecond = -1;
+  stepper.swappedFirst = stepper.swappedSecond = -1;
+  stepper.outcome = 0;
+}
+
 }  // namespace
 
 void startSort(SortStepper& stepper, const RaceSort& sort, const int* values, int count) {
@@ -35,6 +42,7 @@ void startSort(SortStepper& stepper, const RaceSort& sort, const int* values, in
   stepper.touchedLow = stepper.touchedHigh = stepper.placedIndex = -1;
   stepper.comparedFirst = stepper.comparedSecond = -1;
   stepper.compareLine = 0;
+  forgetComparison(stepper);
   stepper.fineUnderWay = false;
 }
 
@@ -47,8 +55,7 @@ bool takeStep(SortStepper& stepper) {
     while (stepper.fineUnderWay) {
       takeFineStep(stepper);
     }
-    // A whole step marks no comparison, also where it finishes one begun by fine steps.
-    stepper.comparedFirst = stepper.comparedSecond = -1;
+    forgetComparison(stepper);
     return true;
   }
   if (isFinished(stepper)) {
@@ -61,7 +68,7 @@ bool takeStep(SortStepper& stepper) {
   const int placedIndex = stepper.sort->steps.take(stepper.array, range);
   // The library's step leaves the array its textbook step leaves.
   assert(std::equal(copy + range.low, copy + range.high + 1, stepper.array + range.low));
-  stepper.comparedFirst = stepper.comparedSecond = -1;
+  forgetComparison(stepper);
   finishStep(stepper, placedIndex);
   return true;
 }
@@ -85,8 +92,19 @@ bool takeFineStep(SortStepper& stepper) {
   stepper.comparedFirst = compared.first;
   stepper.comparedSecond = compared.second;
   stepper.compareLine = compared.line;
+  stepper.swappedFirst = compared.swappedFirst;
+  stepper.swappedSecond = compared.swappedSecond;
+  stepper.outcome = compared.outcome;
   if (steps.finished(stepper.fine)) {
     finishStep(stepper, steps.placed(stepper.fine));
   }
   return true;
+}
+
+int variablesOf(const SortStepper& stepper, int* values) {
+  if (stepper.comparedFirst < 0) {
+    return 0;
+  }
+  stepper.sort->steps.variables(stepper.fine, values);
+  return stepper.sort->steps.variableCount;
 }

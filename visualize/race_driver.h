@@ -26,14 +26,18 @@ struct SortStepper {
   long long steps = 0;
   StepCounts counts;
   // The range the last step or fine step touched and the position the last step put in its final
-  // place (else -1); the two positions of the view that the last fine step compared (else -1), and
-  // which compare line of the textbook step compared them.
+  // place (else -1); the two positions of the view that the last fine step compared (else -1),
+  // which compare line of the textbook step compared them, the two positions it swapped (else -1)
+  // and its outcome (see Comparison).
   int touchedLow = -1;
   int touchedHigh = -1;
   int placedIndex = -1;
   int comparedFirst = -1;
   int comparedSecond = -1;
   int compareLine = 0;
+  int swappedFirst = -1;
+  int swappedSecond = -1;
+  int outcome = 0;
   // Whether a step is part taken by fine steps, and where its textbook step stands.
   bool fineUnderWay = false;
   alignas(std::max_align_t) unsigned char fine[fineStepRoom];
@@ -54,3 +58,7 @@ bool takeFineStep(SortStepper& stepper);
 
 // Whether no step is left.
 bool isFinished(const SortStepper& stepper);
+
+// Writes the values of the textbook step's variables into values (mostVariables of room) and
+// returns how many there are, where the last step was a fine step; else returns 0.
+int variablesOf(const SortStepper& stepper, int* values);

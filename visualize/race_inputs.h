@@ -62,15 +62,20 @@ inline std::vector<int> randomValues(int count, int least, int greatest, std::ui
 }
 
 // A kind of input: its name, as the page's address and sort-steps write it; its label on the page;
-// whether it takes a size and a seed; and how it is made. A generated kind fills values[0..count-1]
-// (count in 1..raceCapacity) from the generator and returns how many it filled: count, or for a
-// data set all raceCapacity of it. A kind read as a numbers file has no maker, and names the file
-// the page reads: "sample", bubble-sort's sample numbers.txt, or "own", a person's own.
+// whether it takes a size and a seed; whether it is in order, in reverse order or all equal, or
+// nearly so, which is mergeSort's best case and quickSort's worst; and how it is made. A generated
+// kind fills values[0..count-1] (count in 1..raceCapacity) from the generator and returns how many
+// it filled: count, or for a data set all raceCapacity of it. A kind read from text has no maker,
+// and names the text the page reads: "sample", bubble-sort's sample numbers.txt, or "own", a
+// person's own numbers file, each read into all raceCapacity slots as bubble-sort reads
+// numbers.txt; or "values", a person's own values, raced exactly as they are, from 1 to
+// raceCapacity of them.
 struct InputKind {
   const char* name;
   const char* label;
   bool sized;
   bool seeded;
+  bool presorted;
   int (*make)(int count, InputGenerator& generator, int* values);
   const char* numbersFile;
 };
@@ -126,15 +131,16 @@ int dataSetBInput(int count, InputGenerator& generator, int* values);
 
 // Every kind, in the order the page lists them.
 inline constexpr InputKind inputKinds[] = {
-    {"random", "random (1 to n, shuffled)", true, true, randomInput, ""},
-    {"nearly-sorted", "nearly sorted", true, true, nearlySortedInput, ""},
-    {"reversed", "reversed", true, false, reversedInput, ""},
-    {"few-distinct", "few distinct (1 to 99)", true, true, fewDistinctInput, ""},
-    {"all-equal", "all equal", true, false, allEqualInput, ""},
-    {"data-set-a", "data set A (merge-sort's)", false, false, dataSetAInput, ""},
-    {"data-set-b", "data set B (quick-sort's)", false, false, dataSetBInput, ""},
-    {"sample-file", "the sample numbers.txt", false, false, nullptr, "sample"},
-    {"your-file", "your numbers file", false, false, nullptr, "own"},
+    {"random", "random (1 to n, shuffled)", true, true, false, randomInput, ""},
+    {"nearly-sorted", "nearly sorted", true, true, true, nearlySortedInput, ""},
+    {"reversed", "reversed", true, false, true, reversedInput, ""},
+    {"few-distinct", "few distinct (1 to 99)", true, true, false, fewDistinctInput, ""},
+    {"all-equal", "all equal", true, false, true, allEqualInput, ""},
+    {"data-set-a", "data set A (merge-sort's)", false, false, false, dataSetAInput, ""},
+    {"data-set-b", "data set B (quick-sort's)", false, false, false, dataSetBInput, ""},
+    {"sample-file", "the sample numbers.txt", false, false, false, nullptr, "sample"},
+    {"your-file", "your numbers file", false, false, false, nullptr, "own"},
+    {"your-values", "your values, exactly", false, false, false, nullptr, "values"},
 };
 
 // The kinds of the grid of every input at once, in its columns: every kind that takes a size.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <span>
 
 #include "numbers_file.h"
 #include "race_catalogue.h"
@@ -20,8 +21,12 @@ namespace {
 constexpr int sortCount = static_cast<int>(std::size(raceSorts));
 constexpr int gridColumns = static_cast<int>(std::size(gridKinds));
 
-// The race's steppers, one per sort, then the grid's, a column of them for each of its kinds.
-constexpr int stepperCount = sortCount + sortCount * gridColumns;
+// The race's steppers, one per sort, then the grid's, a column of them for each of its kinds; then
+// one that looks ahead, a copy of another taken further to see what its next steps do; and one
+// that counts whole sorts of the sample.
+constexpr int stepperCount = sortCount + sortCount * gridColumns + 2;
+constexpr int lookAheadStepper = stepperCount - 2;
+constexpr int sampleStepper = stepperCount - 1;
 SortStepper steppers[stepperCount];
 int gridInputs[gridColumns][raceCapacity];
 int input[raceCapacity];
@@ -59,6 +64,9 @@ constexpr StateField stateFields[] = {
     {"fineUnderWay", [](const SortStepper& stepper) { return stepper.fineUnderWay ? 1 : 0; }},
     {"finished", [](const SortStepper& stepper) { return isFinished(stepper) ? 1 : 0; }},
     {"compareLine", [](const SortStepper& stepper) { return stepper.compareLine; }},
+    {"swappedFirst", [](const SortStepper& stepper) { return stepper.swappedFirst; }},
+    {"swappedSecond", [](const SortStepper& stepper) { return stepper.swappedSecond; }},
+    {"outcome", [](const SortStepper& stepper) { return stepper.outcome; }},
 };
 std::int32_t state[std::size(stateFields)];
 
@@ -84,11 +92,13 @@ const double* countsOf(const SortStepper& stepper) {
 }
 
 // The sample that the page counts and times whole sorts on, apart from the race: the race's input
-// or an input of a given kind and size; its stepper; and the copy of it that a timed sort sorts.
+// or an input of a given kind and size; and the copy of it that a timed sort sorts.
 int sample[raceCapacity];
 int sampleCount = 1;
-SortStepper sampleStepper;
 int timed[raceCapacity];
+
+// The values of a textbook step's variables, as raceVariables leaves them.
+int variableValues[mostVariables];
 
 // The catalogue as JSON, written into a buffer of its own once.
 class Json {
@@ -209,8 +219,25 @@ void writeSort(Json& json, const RaceSort& sort) {
     }
   }
   json.raw("],");
-  json.name("formulas");
-  array(json, inputKinds, [&](const InputKind& kind) { json.string(sort.formula(kind)); });
+  json.name("rangeNames");
+  array(json, sort.rangeNames, [&](const char* name) { json.string(name); });
+  json.raw(",");
+  json.field("placedName", sort.placedName);
+  json.raw(",");
+  json.name("variables");
+  array(json,
+        std::span(sort.steps.variableNames, static_cast<std::size_t>(sort.steps.variableCount)),
+        [&](const char* name) { json.string(name); });
+  json.raw(",");
+  json.name("textbookCounts");
+  array(json, inputKinds, [&](const InputKind& kind) {
+    const TextbookCount count = sort.textbookCount(kind);
+    json.raw("{");
+    json.field("case", count.caseName);
+    json.raw(",");
+    json.field("formula", count.formula);
+    json.raw("}");
+  });
   json.raw("}");
 }
 
@@ -247,6 +274,27 @@ void writeCatalogue(Json& json) {
 
 Json catalogue;
 
+// How many numbers the last reading of the text buffer read, and whether it read to the text's end.
+int numbersRead = 0;
+bool readToTheEnd = true;
+
+// Reads the first length bytes of the text buffer with read(file); an empty text holds no number,
+// and a memory stream cannot be empty. Returns false where the text could not be read.
+template <typename Read>
+bool readText(int length, Read read) {
+  numbersRead = 0;
+  readToTheEnd = true;
+  if (length <= 0) {
+    return read(nullptr);
+  }
+  std::FILE* file = fmemopen(text, static_cast<std::size_t>(std::min(length, textCapacity)), "r");
+  const bool readIt = file != nullptr && read(file);
+  if (file != nullptr) {
+    std::fclose(file);
+  }
+  return readIt;
+}
+
 }  // namespace
 
 extern "C" {
@@ -282,19 +330,41 @@ extern "C" {
 // Reads the first length bytes of the text buffer as bubble-sort reads numbers.txt, into all
 // raceCapacity slots of the input; returns 0 where bubble-sort would say "Can't open file.".
 [[clang::export_name("raceReadText")]] int raceReadText(int length) {
+  const bool read = readText(length, [](std::FILE* file) {
+    if (file == nullptr) {
+      std::fill(input, input + raceCapacity, 0);
+      return true;
+    }
+    return readNumbers(file, input, raceCapacity, &numbersRead);
+  });
   inputCount = raceCapacity;
-  if (length <= 0) {
-    // An empty file holds no number: every slot gets the reader's 0. A memory stream cannot be
-    // empty.
-    std::fill(input, input + raceCapacity, 0);
-    return 1;
-  }
-  std::FILE* file = fmemopen(text, static_cast<std::size_t>(std::min(length, textCapacity)), "r");
-  const bool read = file != nullptr && readNumbers(file, input, raceCapacity);
-  if (file != nullptr) {
-    std::fclose(file);
-  }
   return read ? 1 : 0;
+}
+
+// Reads the first length bytes of the text buffer as values, exactly as many as it holds, up to
+// raceCapacity, with the numbers of bubble-sort's reading; the input becomes those values where
+// there is at least one. Returns how many it read.
+[[clang::export_name("raceReadValues")]] int raceReadValues(int length) {
+  static int values[raceCapacity];
+  readText(length, [](std::FILE* file) {
+    numbersRead = file == nullptr ? 0 : readValues(file, values, raceCapacity, readToTheEnd);
+    return true;
+  });
+  if (numbersRead > 0) {
+    std::copy(values, values + numbersRead, input);
+    inputCount = numbersRead;
+  }
+  return numbersRead;
+}
+
+// How many numbers the last reading of text read, and whether only white space was left after
+// them (1) or not (0).
+[[clang::export_name("raceNumbersRead")]] int raceNumbersRead() {
+  return numbersRead;
+}
+
+[[clang::export_name("raceReadToTheEnd")]] int raceReadToTheEnd() {
+  return readToTheEnd ? 1 : 0;
 }
 
 [[clang::export_name("raceInput")]] const int* raceInput() {
@@ -336,27 +406,92 @@ extern "C" {
   return started != nullptr && takeStep(*started) ? 1 : 0;
 }
 
+// Takes up to budget whole steps; returns 1 once no step is left.
+[[clang::export_name("raceStepMany")]] int raceStepMany(int stepper, int budget) {
+  SortStepper* const started = stepperOf(stepper);
+  if (started == nullptr) {
+    return 0;
+  }
+  for (int taken = 0; taken < budget && takeStep(*started); ++taken) {
+  }
+  return isFinished(*started) ? 1 : 0;
+}
+
 [[clang::export_name("raceFineStep")]] int raceFineStep(int stepper) {
   SortStepper* const started = stepperOf(stepper);
   return started != nullptr && takeFineStep(*started) ? 1 : 0;
 }
 
-// Starts the race's sort again and takes it to where it had taken steps whole steps and then
-// comparisons comparisons in all, the last ones by fine steps. Where it had got there by a fine
-// step (fine is 1), the step that it ended or is part of is taken by fine steps too, so that the
-// two it compared are marked again, as they were.
-[[clang::export_name("raceReplay")]] void raceReplay(int sort, double steps, double comparisons,
-                                                     int fine) {
-  if (!isSort(sort)) {
-    return;
+// Takes the stepper, started again by raceRestart, on towards where it had taken steps whole
+// steps and then comparisons comparisons in all, the last ones by fine steps, by no more than
+// budget steps and fine steps; returns 1 once it is there, so that a long replay is taken a part
+// at a time. Where it had got there by a fine step (fine is 1), the step that it ended or is part
+// of is taken by fine steps too, so that the two it compared are marked again, as they were.
+[[clang::export_name("raceReplayPart")]] int raceReplayPart(int stepper, double steps,
+                                                            double comparisons, int fine,
+                                                            int budget) {
+  SortStepper* const started = stepperOf(stepper);
+  if (started == nullptr) {
+    return 0;
   }
-  SortStepper& stepper = steppers[sort];
-  startSort(stepper, raceSorts[sort], input, inputCount);
   const double wholeSteps = fine == 1 && steps > 0 ? steps - 1 : steps;
-  while (static_cast<double>(stepper.steps) < wholeSteps && takeStep(stepper)) {
+  for (int taken = 0; taken < budget; ++taken) {
+    if (static_cast<double>(started->steps) < wholeSteps) {
+      if (!takeStep(*started)) {
+        return 1;
+      }
+    } else if (static_cast<double>(started->counts.comparisons) >= comparisons ||
+               !takeFineStep(*started)) {
+      return 1;
+    }
   }
-  while (static_cast<double>(stepper.counts.comparisons) < comparisons && takeFineStep(stepper)) {
+  return 0;
+}
+
+// Starts the race's sort again on the input.
+[[clang::export_name("raceRestart")]] void raceRestart(int sort) {
+  if (isSort(sort)) {
+    startSort(steppers[sort], raceSorts[sort], input, inputCount);
   }
+}
+
+// The stepper that looks ahead, and the copying of one stepper into another, for the look-ahead
+// stepper to take what another would take next.
+[[clang::export_name("raceLookAheadStepper")]] int raceLookAheadStepper() {
+  return lookAheadStepper;
+}
+
+[[clang::export_name("raceCopyStepper")]] int raceCopyStepper(int from, int to) {
+  SortStepper* const source = stepperOf(from);
+  SortStepper* const target = stepperOf(to);
+  if (source == nullptr || target == nullptr || source == target) {
+    return 0;
+  }
+  *target = *source;
+  return 1;
+}
+
+// The values of the textbook step's variables after the stepper's last fine step, in the order of
+// the sort's variables in the catalogue; returns how many there are (0 after a whole step).
+[[clang::export_name("raceVariables")]] int raceVariables(int stepper) {
+  const SortStepper* const started = stepperOf(stepper);
+  return started != nullptr ? variablesOf(*started, variableValues) : 0;
+}
+
+[[clang::export_name("raceVariableValues")]] const int* raceVariableValues() {
+  return variableValues;
+}
+
+// The range of each of the stepper's steps, found at its start, as low, mid and high one after
+// another; and how many steps there are.
+[[clang::export_name("raceOrder")]] const StepRange* raceOrder(int stepper) {
+  const SortStepper* const started = stepperOf(stepper);
+  return started != nullptr ? started->order : nullptr;
+}
+
+[[clang::export_name("raceStepCount")]] int raceStepCount(int stepper) {
+  const SortStepper* const started = stepperOf(stepper);
+  return started != nullptr ? started->stepCount : 0;
 }
 
 // The stepper's counts so far, in the order of the catalogue's counts.
@@ -406,15 +541,14 @@ extern "C" {
   return sampleCount;
 }
 
-// The counts of the sort's whole sort of the sample, stepped to its end: see raceCounts.
-[[clang::export_name("raceSampleCounts")]] const double* raceSampleCounts(int sort) {
+// Starts the sample's stepper on the sample with the sort, to count its whole sort by raceStepMany;
+// returns the stepper's number.
+[[clang::export_name("raceStartSample")]] int raceStartSample(int sort) {
   if (!isSort(sort)) {
-    return nullptr;
+    return -1;
   }
-  startSort(sampleStepper, raceSorts[sort], sample, sampleCount);
-  while (takeStep(sampleStepper)) {
-  }
-  return countsOf(sampleStepper);
+  startSort(steppers[sampleStepper], raceSorts[sort], sample, sampleCount);
+  return sampleStepper;
 }
 
 // Copies the sample into place and sorts it with the sort's whole routine, as the programs call
@@ -441,11 +575,13 @@ extern "C" {
   return 1;
 }
 
-// The sort's textbook count of comparisons on n values of the kind.
+// The sort's textbook count of comparisons on n values of the kind: see the catalogue's
+// textbookCounts.
 [[clang::export_name("raceTextbookComparisons")]] double raceTextbookComparisons(int sort, double n,
                                                                                  int kind) {
-  return isSort(sort) && isKind(kind) ? raceSorts[sort].textbookComparisons(n, inputKinds[kind])
-                                      : 0;
+  return isSort(sort) && isKind(kind)
+             ? raceSorts[sort].textbookCount(inputKinds[kind]).comparisons(n)
+             : 0;
 }
 
 // The name of the form of its step that the sort's dispatcher takes in this module.

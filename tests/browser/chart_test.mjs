@@ -19,7 +19,9 @@ const plotted = (page) =>
     })),
   );
 
-function slopeOf(points) {
+// Fitted from 100 values up, as the legend says.
+function slopeOf(all) {
+  const points = all.filter((point) => point.n >= 100);
   const xs = points.map((point) => Math.log(point.n));
   const ys = points.map((point) => Math.log(point.value));
   const mean = (values) => values.reduce((a, b) => a + b) / values.length;
@@ -67,7 +69,7 @@ describe("cost against n", () => {
     const [bubble, merge, quick] = await plotted(page);
     assert.ok(Math.abs(bubble.slope - 2) < 0.05, `bubbleSort's slope ${bubble.slope}`);
     for (const line of [merge, quick]) {
-      assert.ok(line.slope > 1.05 && line.slope < 1.4, `slope ${line.slope}`);
+      assert.ok(line.slope > 1.05 && line.slope < 1.5, `slope ${line.slope}`);
     }
     assert.equal(await page.$$eval("#cost-chart .formula", (paths) => paths.length), 3);
 
@@ -89,6 +91,64 @@ describe("cost against n", () => {
       /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg [^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/,
     );
     assert.equal((svg.match(/<circle /g) ?? []).length, 39);
+    page.checkClean();
+    await page.close();
+  });
+
+  // All equal values: bubbleSort makes no writes at any size, mergeSort is at its best case and
+  // quickSort at its worst; at a phone's width the chart's text stays legible.
+  test("on all-equal values at 390 px: no line where there are no writes, each case's count dashed", async () => {
+    const page = await open("#input=all-equal&size=150", { width: 390, height: 844 });
+    assert.equal(
+      await page.$eval("#cost-chart", (svg) => svg.hasAttribute("hidden")),
+      true,
+      "no empty box",
+    );
+    await page.click("#make-chart");
+    await page.waitForSelector("#chart[data-charted=yes]", { timeout: 120000 });
+    const legend = () =>
+      page.$$eval("#cost-chart .legend text", (texts) =>
+        texts.map((text) => text.textContent).filter((line) => line !== ""),
+      );
+    assert.deepEqual(await legend(), [
+      "bubbleSort: slope 2.00 from n = 100",
+      "dashed: n(n-1)/2 (every case)",
+      `mergeSort: slope ${(await plotted(page))[1].slope.toFixed(2)} from n = 100`,
+      "dashed: (n/2) lg n (best case)",
+      `quickSort: slope ${(await plotted(page))[2].slope.toFixed(2)} from n = 100`,
+      "dashed: n²/2 (worst case)",
+    ]);
+    await page.select("#chart-what", "writes");
+    const lines = await plotted(page);
+    assert.deepEqual(
+      lines.map((line) => line.points.length),
+      [0, 13, 13],
+    );
+    assert.equal((await legend())[0], "bubbleSort: no writes at any size: no line on log axes");
+    const sizes = await page.$$eval("#cost-chart text", (texts) =>
+      texts.map((text) => text.getBoundingClientRect().height),
+    );
+    assert.ok(Math.min(...sizes) >= 11, `text ${Math.min(...sizes)} px high`);
+    const width = await page.$eval("#cost-chart", (svg) => svg.getBoundingClientRect().right);
+    assert.ok(width <= 390, `the chart ends at ${width} px`);
+    page.checkClean();
+    await page.close();
+  });
+
+  test("a chart under way is called off by Time them and by a new input, and says so", async () => {
+    const page = await open("#input=random&size=150&seed=3");
+    const status = () => page.$eval("#chart-status", (shown) => shown.textContent);
+    await page.click("#make-chart");
+    await page.click("#time-them");
+    assert.equal(await status(), "Called off: the times were asked for.");
+    await page.waitForSelector("#timing[data-timed=yes]", { timeout: 60000 });
+    await page.click("#make-chart");
+    await page.select("#kind", "reversed");
+    assert.equal(await status(), "Called off: a new input was chosen.");
+    assert.equal(await page.$eval("#make-chart", (button) => button.disabled), false);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    assert.equal(await status(), "Called off: a new input was chosen.", "and stays called off");
+    assert.equal(await page.$eval("#cost-chart", (svg) => svg.hasAttribute("hidden")), true);
     page.checkClean();
     await page.close();
   });

@@ -221,4 +221,66 @@ describe("the controls", () => {
     page.checkClean();
     await page.close();
   });
+
+  test("the keys work wherever the focus is, except where the control in focus takes the key", async () => {
+    const page = await open("#input=random&size=20&seed=3");
+    const steps = () => page.$eval("#panel-bubble .steps", (shown) => Number(shown.textContent));
+    await page.focus("#fine");
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await steps(), 1, "→ steps from a checkbox");
+    await page.keyboard.press(" ");
+    assert.equal(await page.$eval("#fine", (box) => box.checked), true, "Space is the checkbox's");
+    await page.keyboard.press(" ");
+    await page.focus("#speed");
+    const speed = await page.$eval("#speed", (slider) => slider.value);
+    await page.keyboard.press("ArrowLeft");
+    assert.equal(await steps(), 1, "← is the slider's");
+    assert.equal(await page.$eval("#speed", (slider) => slider.value), String(speed - 1));
+    await page.keyboard.press("r");
+    assert.equal(await steps(), 0, "R restarts from a slider");
+    await page.keyboard.press(" ");
+    assert.equal(await page.$eval("#play", (button) => button.textContent), "Pause");
+    await page.keyboard.press(" ");
+    await page.keyboard.press("r");
+    await page.focus("#kind");
+    await page.keyboard.press("ArrowRight");
+    await page.focus('input[name="mode"][value="steps"]');
+    await page.keyboard.press("ArrowRight");
+    assert.equal(
+      await page.$eval('input[name="mode"]:checked', (radio) => radio.value),
+      "comparisons",
+      "a radio button's arrows choose the mode",
+    );
+    assert.equal(await steps(), 0);
+    assert.match(
+      await page.$eval("#keys-help", (help) => help.textContent.replace(/\s+/g, " ")),
+      /wherever the focus is, except where the control in focus takes the key itself: a text box or a list takes every key, a slider its arrows, a radio button its arrows and Space, a checkbox or a button Space and Enter/,
+    );
+    page.checkClean();
+    await page.close();
+  });
+
+  test("at 390 px, a count keeps its unit beside it and the source wraps", async () => {
+    const page = await open("#input=random&size=150&seed=1", { width: 390, height: 844 });
+    await page.click("#step");
+    const broken = await page.$$eval(".counts", (lines) =>
+      lines.flatMap((line) =>
+        [...line.querySelectorAll("span")]
+          .filter((span, i, all) => i % 2 === 0 && all[i + 1] !== undefined)
+          .filter((value) => {
+            const unit = value.nextElementSibling;
+            return value.getBoundingClientRect().top !== unit.getBoundingClientRect().top;
+          })
+          .map((value) => value.className),
+      ),
+    );
+    assert.deepEqual(broken, [], "no count apart from its unit");
+    const cut = await page.$$eval(
+      ".code:not([hidden])",
+      (blocks) => blocks.filter((block) => block.scrollWidth > block.clientWidth).length,
+    );
+    assert.equal(cut, 0, "no line of source runs past its box");
+    page.checkClean();
+    await page.close();
+  });
 });

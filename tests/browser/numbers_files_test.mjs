@@ -15,8 +15,10 @@ describe("numbers files", () => {
     ["empty", ""],
     ["text first", "numbers: 1, 2"],
   ];
+  // The race's sorting is held to the programs' elsewhere: here the slots read, sorted, are what
+  // bubble-sort lists.
   for (const [name, text] of files) {
-    test(`typed, ${name}: bubbleSort ends as bubble-sort's listing`, async () => {
+    test(`typed, ${name}: the slots read are the ones bubble-sort sorts`, async () => {
       const page = await open("#input=your-file&speed=9");
       await page.click("#numbers-text", { clickCount: 3 });
       await page.keyboard.press("Backspace");
@@ -24,14 +26,47 @@ describe("numbers files", () => {
         await page.type("#numbers-text", text);
       }
       await page.click("#use-numbers");
-      await runToEnd(page);
       const shown = await panelsOf(page);
       const expected = programListing(process.env.BUBBLE_SORT, text);
-      shown.forEach((panel) => assert.deepEqual(panel.array, expected));
+      shown.forEach((panel) =>
+        assert.deepEqual(
+          panel.array.toSorted((a, b) => a - b),
+          expected,
+        ),
+      );
       page.checkClean();
       await page.close();
     });
   }
+
+  test("values raced exactly: 1, 2 and 7 of them, each sorted by every sort", async () => {
+    const page = await open("#input=your-values&speed=9");
+    for (const values of [[5], [2, 1], [7, -1, 4, 9, 2, 8, 2]]) {
+      await page.click("#values-text", { clickCount: 3 });
+      await page.keyboard.press("Backspace");
+      await page.type("#values-text", values.join(", "));
+      await page.click("#use-values");
+      const start = await panelsOf(page);
+      start.forEach((panel) => assert.deepEqual(panel.array, values));
+      if (values.length > 1) {
+        await runToEnd(page);
+      }
+      const sorted = values.toSorted((a, b) => a - b);
+      (await panelsOf(page)).forEach((panel) => assert.deepEqual(panel.array, sorted));
+      assert.equal(await page.$eval("#message", (message) => message.textContent), "");
+    }
+    await page.click("#values-text", { clickCount: 3 });
+    await page.keyboard.press("Backspace");
+    await page.type("#values-text", "no numbers");
+    await page.click("#use-values");
+    assert.equal(
+      await page.$eval("#message", (message) => message.textContent),
+      "No value could be read: type whole numbers, such as 7, 1, 4.",
+    );
+    (await panelsOf(page)).forEach((panel) => assert.equal(panel.array.length, 7));
+    page.checkClean();
+    await page.close();
+  });
 
   test("picked with the file picker, the file is read as bubble-sort reads it", async () => {
     const file = join(scratch, "picked.txt");
@@ -41,7 +76,11 @@ describe("numbers files", () => {
     const picker = await page.$("#numbers-file");
     await picker.uploadFile(file);
     await page.waitForFunction(() =>
-      document.querySelector("#message").textContent.startsWith("Read as"),
+      document.querySelector("#message").textContent.startsWith("The file holds 3 numbers"),
+    );
+    assert.equal(
+      await page.$eval("#message", (message) => message.textContent),
+      "The file holds 3 numbers that bubble-sort reads: as it does, the other 9,997 slots repeat the last one read, 2. To race only these, choose “your values, exactly”.",
     );
     await runToEnd(page);
     assert.deepEqual(

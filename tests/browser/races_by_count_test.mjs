@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { open } from "./race_page.mjs";
+import { open, panelsOf, runToEnd } from "./race_page.mjs";
 
 describe("races by a count", () => {
   // No step of a range of n elements makes more than n + 1 comparisons or 2n writes.
@@ -37,4 +37,23 @@ describe("races by a count", () => {
       await page.close();
     });
   }
+
+  // On 10 random values, seed 0, bubbleSort makes fewer writes than mergeSort but finishes in a
+  // later tick: a whole step of mergeSort's goes past the clock. The places follow the writes.
+  test("by writes, the places follow the writes each sort made", async () => {
+    const page = await open("#input=random&size=10&seed=0&mode=writes&speed=9");
+    await runToEnd(page);
+    const shown = await panelsOf(page);
+    const placeOf = (panel) => panel.finish.match(/\((\d)(st|nd|rd)\)$/)[1];
+    const byWrites = shown
+      .map((panel, index) => ({ writes: panel.writes, index }))
+      .toSorted((a, b) => a.writes - b.writes);
+    byWrites.forEach(({ writes, index }) => {
+      const fewer = shown.filter((other) => other.writes < writes).length;
+      assert.equal(Number(placeOf(shown[index])), fewer + 1, `${writes} writes`);
+    });
+    assert.ok(shown[0].writes < shown[1].writes, "bubbleSort writes less than mergeSort here");
+    page.checkClean();
+    await page.close();
+  });
 });

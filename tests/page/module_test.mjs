@@ -41,21 +41,31 @@ describe("the module", () => {
         catalogue.state.includes(field),
       ),
     );
-    const formulas = catalogue.kinds.map((kind, index) => [
-      kind.name,
-      catalogue.sorts[2].formulas[index],
-    ]);
-    assert.deepEqual(
-      formulas.filter(([, formula]) => formula === "n²/2").map(([name]) => name),
-      ["reversed", "all-equal"],
-    );
+    // The chart's dashed line is the count of the input's case.
+    const casesOf = (sort) =>
+      Object.fromEntries(
+        catalogue.kinds.map((kind, index) => [
+          kind.name,
+          catalogue.sorts[sort].textbookCounts[index],
+        ]),
+      );
+    const quick = casesOf(2);
+    assert.deepEqual(quick["nearly-sorted"], { case: "worst case", formula: "n²/2" });
+    assert.deepEqual(quick.reversed, quick["all-equal"]);
+    assert.deepEqual(quick.random, { case: "average case", formula: "2n ln n" });
+    const merge = casesOf(1);
+    assert.deepEqual(merge.reversed, { case: "best case", formula: "(n/2) lg n" });
+    assert.deepEqual(merge.random, { case: "average case", formula: "n lg n - 1.25n" });
+    assert.deepEqual(catalogue.sorts[0].variables, ["low", "j"]);
+    assert.deepEqual(catalogue.sorts[1].rangeNames, ["low", "mid", "high"]);
+    assert.equal(catalogue.sorts[2].placedName, "pivotIndex");
   });
 
   test("the textbook counts the chart dashes, at their edges", () => {
     const random = sorts.catalogue.kinds.indexOf(kindNamed("random"));
     const reversed = sorts.catalogue.kinds.indexOf(kindNamed("reversed"));
     assert.equal(sorts.textbookComparisons(0, 10, random), 45);
-    assert.equal(sorts.textbookComparisons(1, 1024, random), 10240);
+    assert.equal(sorts.textbookComparisons(1, 1024, random), 10240 - 1280);
     assert.ok(Math.abs(sorts.textbookComparisons(2, 100, random) - 200 * Math.log(100)) < 1e-9);
     assert.equal(sorts.textbookComparisons(2, 100, reversed), 5000);
   });
@@ -92,7 +102,57 @@ describe("the module", () => {
     const large = new Uint8Array(capacity + 10).fill(0x20);
     large.set(encoded("12 "), 0);
     const read = makeRaceInput(sorts, kindNamed("your-file"), {}, large);
-    assert.equal(read.message, `Only the first ${capacity} bytes of the file were read.`);
+    assert.equal(
+      read.message,
+      "Only the first 16,777,216 of the file's 16,777,226 bytes were read. The file holds 1 number that bubble-sort reads: as it does, the other 9,999 slots repeat the last one read, 12. To race only these, choose “your values, exactly”.",
+    );
     assert.equal(sorts.input()[9999], 12);
+    const full = encoded(`${"5 ".repeat(10000)}${" ".repeat(capacity)}`);
+    assert.equal(
+      makeRaceInput(sorts, kindNamed("your-file"), {}, full).message,
+      `Only the first 16,777,216 of the file's ${full.length.toLocaleString("en-US")} bytes were read. They held the 10,000 numbers used.`,
+    );
+  });
+
+  test("a file with no number, or too few to fill the slots, says what bubble-sort does", () => {
+    const own = kindNamed("your-file");
+    assert.equal(
+      makeRaceInput(sorts, own, {}, encoded("none here")).message,
+      "No number could be read from the file: as bubble-sort does, every one of the 10,000 slots holds 0.",
+    );
+    assert.equal(
+      makeRaceInput(sorts, own, {}, encoded("7, 1, 4")).message,
+      "The file holds 3 numbers that bubble-sort reads: as it does, the other 9,997 slots repeat the last one read, 4. To race only these, choose “your values, exactly”.",
+    );
+    assert.equal(makeRaceInput(sorts, own, {}, encoded("1 ".repeat(10000))).message, "");
+  });
+
+  test("values raced exactly: as many as the text holds, one or more", () => {
+    const values = kindNamed("your-values");
+    for (const [text, expected] of [
+      ["42", [42]],
+      ["2, 1", [2, 1]],
+      ["7 1 4 -9 2147483648 0 3\n", [7, 1, 4, -9, 2147483647, 0, 3]],
+    ]) {
+      const made = makeRaceInput(sorts, values, {}, encoded(text));
+      assert.equal(made.made, true, text);
+      assert.equal(made.message, "", text);
+      assert.deepEqual([...sorts.input()], expected, text);
+    }
+    const cut = makeRaceInput(sorts, values, {}, encoded("5, 6, seven, 8"));
+    assert.deepEqual([...sorts.input()], [5, 6]);
+    assert.equal(cut.message, "Only the first 2 values were read: what follows is not a number.");
+    const none = makeRaceInput(sorts, values, {}, encoded("  \n"));
+    assert.deepEqual(none, {
+      made: false,
+      message: "No value could be read: type whole numbers, such as 7, 1, 4.",
+    });
+    assert.deepEqual([...sorts.input()], [5, 6], "the input before stays");
+    const many = makeRaceInput(sorts, values, {}, encoded("1 ".repeat(10001)));
+    assert.equal(many.count, 10000);
+    assert.equal(
+      many.message,
+      "Only the first 10,000 values were read: a race holds 10,000 at most.",
+    );
   });
 });

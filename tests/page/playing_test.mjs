@@ -59,4 +59,28 @@ describe("playing", () => {
     assert.equal(slow.takeDueTicks(0), 2, "two ticks of half a slice each");
     assert.equal(slow.playing, true);
   });
+
+  test("a tick longer than the slice stops at the slice's end and goes on in the next frame", () => {
+    let clock = 0;
+    let parts = 0;
+    const deadlines = [];
+    const long = new Player({
+      takeTick: (deadline) => {
+        deadlines.push(deadline);
+        clock = deadline;
+        return ++parts % 3 === 0 ? true : "more";
+      },
+      rate: () => 1,
+      onFrame: () => {},
+      now: () => clock,
+      nextFrame: () => {},
+    });
+    long.play();
+    assert.equal(long.takeDueTicks(0), 0, "a part of the tick, and no tick finished");
+    assert.equal(long.carry, 1, "the tick is still due");
+    assert.equal(long.takeDueTicks(clock), 0);
+    assert.equal(long.takeDueTicks(clock), 1, "its third part ends it");
+    assert.ok(deadlines.every((deadline, i) => i === 0 || deadline > deadlines[i - 1]));
+    assert.equal(long.playing, true);
+  });
 });

@@ -21,8 +21,13 @@ function fakeSorts(stepsOfEach) {
       writes: total(sort, "writes"),
     }),
     state: (sort) => ({ finished: taken[sort] === stepsOfEach[sort].length ? 1 : 0 }),
-    replay: (sort, { steps }) => {
-      taken[sort] = steps;
+    restart: (sort) => {
+      taken[sort] = 0;
+    },
+    // Takes one step a call, as a replay does a part at a time.
+    replayPart: (sort, { steps }) => {
+      taken[sort] = Math.min(steps, taken[sort] + 1);
+      return taken[sort] === steps;
     },
   };
 }
@@ -34,7 +39,7 @@ function raceOf(sorts, count = 10) {
   const race = new Race(
     sorts,
     sorts.taken.map((_, sort) => sort),
-    (sort, position) => sorts.replay(sort, position),
+    { restart: sorts.restart, part: sorts.replayPart },
   );
   race.restart(count);
   return race;
@@ -151,6 +156,50 @@ describe("the race", () => {
     assert.equal(race.ticks, 0);
     assert.equal(race.back(), null);
     assert.deepEqual(race.finishes, [null, null]);
+  });
+
+  test("by writes, the places follow the writes each sort made, not the tick it finished in", () => {
+    // The first finishes first, its last step taking it from 10 writes to 60 while the clock is
+    // at 11; the second finishes later with 50.
+    const sorts = fakeSorts([
+      [
+        { comparisons: 1, writes: 10 },
+        { comparisons: 1, writes: 50 },
+      ],
+      [
+        { comparisons: 1, writes: 30 },
+        { comparisons: 1, writes: 20 },
+      ],
+    ]);
+    const race = raceOf(sorts, 2);
+    race.setMode("writes");
+    race.fine = true;
+    while (!race.isFinished(0)) {
+      race.tick(true);
+    }
+    assert.equal(race.isFinished(1), false);
+    assert.equal(race.placeOf(0), null, "not settled while the second has written no more");
+    while (race.tick(true)) {
+      // to the end
+    }
+    assert.deepEqual([race.placeOf(0), race.placeOf(1)], ["2nd", "1st"]);
+    assert.deepEqual(race.finishOrder(), [1, 0]);
+    race.setMode("steps");
+    assert.equal(race.placeOf(0), "1st", "by steps, the tick it finished in counts");
+  });
+
+  test("a tick is taken in parts up to each deadline, and ends as a whole tick does", () => {
+    const sorts = fakeSorts([steps(1, 1, 1), steps(1, 1, 1)]);
+    const race = raceOf(sorts);
+    let clock = 0;
+    const now = () => ++clock;
+    assert.equal(race.tick(false, 1, now), "more", "a step, then the deadline");
+    assert.equal(race.midTick, true);
+    assert.deepEqual(sorts.taken, [1, 0]);
+    assert.equal(race.tick(false, Infinity, now), true);
+    assert.deepEqual(sorts.taken, [1, 1]);
+    assert.equal(race.ticks, 1);
+    assert.equal(race.midTick, false);
   });
 
   test("a change of mode goes on from the slowest unfinished sort's count", () => {

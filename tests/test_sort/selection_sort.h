@@ -48,13 +48,25 @@ struct TextbookSelect {
     }
     std::swap(array[low], array[least]);
     ++j;
-    return {.first = compared.first, .second = compared.second, .swaps = 1, .writes = 2};
+    return {.first = compared.first,
+            .second = compared.second,
+            .swaps = 1,
+            .writes = 2,
+            .swappedFirst = low,
+            .swappedSecond = least,
+            .outcome = 1};
   }
 };
 
 // The race's driver's part of selectionSort: see stepsOf.
 struct SelectionSortSteps {
   using Textbook = TextbookSelect;
+  static constexpr const char* variableNames[] = {"low", "least", "j"};
+  static void variables(const Textbook& step, int* values) {
+    values[0] = step.low;
+    values[1] = step.least;
+    values[2] = step.j;
+  }
 
   static int findOrder(int* copy, int count, StepRange* order) {
     int steps = 0;

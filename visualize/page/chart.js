@@ -1,14 +1,22 @@
 // The chart of cost against n: each sort's comparisons, writes or time at 13 sizes, log-log, with
-// its textbook count of comparisons dashed beside it and each line's fitted slope.
+// its textbook count of comparisons for the input's case dashed beside it and each line's slope,
+// fitted where the growth shows.
 import { format } from "./format.js";
 import { timeSample } from "./timing.js";
+import { nextFrame } from "./work.js";
 
 export const chartSizes = Array.from({ length: 13 }, (_, i) =>
   Math.round(10 ** (1 + (3 * i) / 12)),
 );
+// At 10 to 100 values a sort's fixed costs (the call, the copy, the first pass of a loop) still
+// weigh: bubbleSort's time grows there more slowly than n². The slopes are fitted from here up.
+export const smallestFitted = 100;
 const chartMilliseconds = 40; // of samples for each sort at each size
+const countBudget = 64; // the steps counted in one call, a few milliseconds at most
+const countSliceMilliseconds = 12; // of counting in one frame
 const svgSpace = "http://www.w3.org/2000/svg";
-const chartWidth = 720;
+const widestChart = 720;
+const narrowestChart = 340;
 const chartHeight = 440;
 const chartMargin = { left: 78, right: 24, top: 20, bottom: 56 };
 
@@ -18,8 +26,12 @@ export const chartUnits = {
   time: "time per sort (µs)",
 };
 
-// The least-squares slope of log value against log n: the exponent of the growth.
+// The least-squares slope of log value against log n: the exponent of the growth; NaN for fewer
+// than two points.
 export function fittedSlope(points) {
+  if (points.length < 2) {
+    return NaN;
+  }
   const xs = points.map((point) => Math.log(point.n));
   const ys = points.map((point) => Math.log(point.value));
   const meanX = xs.reduce((a, b) => a + b) / xs.length;
@@ -37,6 +49,20 @@ export const decadeLabel = (value) =>
       : value >= 1e3
         ? `${value / 1e3}k`
         : `${value}`;
+
+// The points that a slope is fitted to.
+export const fittedPart = (points) => points.filter((point) => point.n >= smallestFitted);
+
+// What the legend says of a line: its slope, or why it has none.
+export function slopeText(points, what) {
+  if (points.length === 0) {
+    return `no ${what} at any size: no line on log axes`;
+  }
+  const slope = fittedSlope(fittedPart(points));
+  return Number.isNaN(slope)
+    ? `too few sizes with ${what} for a slope`
+    : `slope ${slope.toFixed(2)} from n = ${smallestFitted}`;
+}
 
 // The points of each sort's line of what: its measured points with a value above zero.
 export const linesOf = (points, what) =>
@@ -70,19 +96,38 @@ export class Chart {
     this.what = "comparisons";
   }
 
-  // Counts and times each sort at every size, yielding to the page between them.
-  async measure(generation) {
+  // Counts the sort's whole sort of the sample, a few steps at a time, in frames of their own;
+  // null where it was called off.
+  async count(sort, generation) {
+    const stepper = this.sorts.startSample(sort);
+    for (;;) {
+      await nextFrame();
+      if (generation !== this.generation) {
+        return null;
+      }
+      const deadline = performance.now() + countSliceMilliseconds;
+      while (performance.now() < deadline) {
+        if (this.sorts.stepMany(stepper, countBudget)) {
+          return this.sorts.counts(stepper);
+        }
+      }
+    }
+  }
+
+  // Counts and times each sort at every size of the kind, yielding to the page between them.
+  async measure(generation, kind, seed) {
     const { catalogue } = this.sorts;
     const points = catalogue.sorts.map(() => []);
     for (const n of chartSizes) {
-      this.sorts.makeSample(this.kind, n, this.seed);
       for (const [sort, { name }] of catalogue.sorts.entries()) {
         $("chart-status").textContent = `Counting and timing ${name} on ${format(n)} values…`;
-        await new Promise((resolve) => setTimeout(resolve, 0));
-        if (generation !== this.generation) {
+        // The sample is made again for each sort: "Time them" may have sampled the race's input.
+        this.sorts.makeSample(kind, n, seed);
+        const counted = await this.count(sort, generation);
+        if (counted === null) {
           return null;
         }
-        const { comparisons, writes } = this.sorts.sampleCounts(sort);
+        const { comparisons, writes } = counted;
         const milliseconds = await timeSample(
           this.sorts,
           sort,
@@ -103,15 +148,19 @@ export class Chart {
   async make(kind, seed) {
     this.timing.stop();
     const generation = ++this.generation;
+    this.running = true;
     const { kinds } = this.sorts.catalogue;
-    this.kind = kinds[kind].sized ? kind : kinds.findIndex((each) => each.sized);
-    this.seed = seed;
+    const measured = kinds[kind].sized ? kind : kinds.findIndex((each) => each.sized);
     $("make-chart").disabled = true;
-    const points = await this.measure(generation);
+    const points = await this.measure(generation, measured, seed);
     if (points === null) {
       return;
     }
+    // The chart drawn, and what it was drawn on, change only once a chart is made.
+    this.running = false;
     this.points = points;
+    this.kind = measured;
+    this.seed = seed;
     $("make-chart").disabled = false;
     $("chart-what").disabled = false;
     $("chart-status").textContent =
@@ -120,13 +169,19 @@ export class Chart {
     $("chart").dataset.charted = "yes";
   }
 
-  // Calls off a chart under way, as a new input does; a chart already drawn stays.
-  stop() {
+  // Calls off a chart under way, as a new input or "Time them" does, saying why; a chart already
+  // drawn stays, with what it was drawn on.
+  stop(why) {
     ++this.generation;
+    if (this.running) {
+      $("chart-status").textContent = `Called off: ${why}.`;
+    }
+    this.running = false;
     $("make-chart").disabled = false;
   }
 
-  // Draws the chart of what this.what names from the measured points.
+  // Draws the chart of what this.what names from the measured points, as wide as its box allows:
+  // its text stays at 12 px on a phone, with the legend under the plot.
   draw() {
     const svg = $("cost-chart");
     const { what, kind } = this;
@@ -139,25 +194,42 @@ export class Chart {
           )
         : [];
     const values = [...lines, ...formulas].flat().map((point) => point.value);
-    const lowest = 10 ** Math.floor(Math.log10(Math.min(...values)));
-    const highest = 10 ** Math.ceil(Math.log10(Math.max(...values)));
-    const plotWidth = chartWidth - chartMargin.left - chartMargin.right;
+    // With nothing above zero to plot, the axes span one decade from 1.
+    const lowest = values.length === 0 ? 1 : 10 ** Math.floor(Math.log10(Math.min(...values)));
+    const highest =
+      values.length === 0
+        ? 10
+        : Math.max(10 * lowest, 10 ** Math.ceil(Math.log10(Math.max(...values))));
+    const boxWidth = svg.parentElement.clientWidth;
+    const width = Math.round(Math.min(widestChart, Math.max(narrowestChart, boxWidth)));
+    const twoRows = width < 600;
+    const legendRow = 18;
+    const legendTop = chartHeight;
+    const height = legendTop + 8 + legendRow * catalogue.sorts.length * (twoRows ? 2 : 1);
+    const plotWidth = width - chartMargin.left - chartMargin.right;
     const plotHeight = chartHeight - chartMargin.top - chartMargin.bottom;
     const x = (n) => chartMargin.left + (Math.log10(n / chartSizes[0]) / 3) * plotWidth;
     const y = (value) =>
       chartMargin.top +
       plotHeight * (1 - Math.log10(value / lowest) / Math.log10(highest / lowest));
     const kindName = catalogue.kinds[kind].label;
+    svg.removeAttribute("hidden");
     svg.replaceChildren();
-    svg.setAttribute("viewBox", `0 0 ${chartWidth} ${chartHeight}`);
+    svg.setAttribute("viewBox", `0 0 ${width} ${height}`);
+    svg.setAttribute("width", String(width));
+    svg.setAttribute("height", String(height));
     svg.setAttribute(
       "aria-label",
       `${chartUnits[what]} of each sort against n, log-log, on ${kindName} input`,
     );
-    svg.append(
-      svgElement("rect", { x: 0, y: 0, width: chartWidth, height: chartHeight, fill: "#ffffff" }),
-    );
-    const axes = svgElement("g", { "font-family": "sans-serif", "font-size": 12, fill: "#1b1b1f" });
+    svg.append(svgElement("rect", { x: 0, y: 0, width, height, fill: "#ffffff" }));
+    const text = (attributes, content) =>
+      svgElement(
+        "text",
+        { "font-family": "sans-serif", "font-size": 12, fill: "#1b1b1f", ...attributes },
+        content,
+      );
+    const axes = svgElement("g", {});
     for (let n = 10; n <= 10000; n *= 10) {
       axes.append(
         svgElement("line", {
@@ -167,10 +239,7 @@ export class Chart {
           y2: chartMargin.top + plotHeight,
           stroke: "#dddde5",
         }),
-      );
-      axes.append(
-        svgElement(
-          "text",
+        text(
           { x: x(n), y: chartMargin.top + plotHeight + 18, "text-anchor": "middle" },
           decadeLabel(n),
         ),
@@ -185,10 +254,7 @@ export class Chart {
           y2: y(value),
           stroke: "#dddde5",
         }),
-      );
-      axes.append(
-        svgElement(
-          "text",
+        text(
           { x: chartMargin.left - 8, y: y(value) + 4, "text-anchor": "end" },
           decadeLabel(Number(value.toPrecision(1))),
         ),
@@ -203,17 +269,13 @@ export class Chart {
         fill: "none",
         stroke: "#4a4a55",
       }),
-    );
-    axes.append(
-      svgElement(
-        "text",
+      text(
         { x: chartMargin.left + plotWidth / 2, y: chartHeight - 16, "text-anchor": "middle" },
-        `n, the number of values (log scale), on ${kindName} input`,
+        twoRows
+          ? `n (log scale), ${kindName}`
+          : `n, the number of values (log scale), on ${kindName} input`,
       ),
-    );
-    axes.append(
-      svgElement(
-        "text",
+      text(
         {
           x: 16,
           y: chartMargin.top + plotHeight / 2,
@@ -240,35 +302,29 @@ export class Chart {
           "stroke-width": 1.5,
           "stroke-dasharray": "5 4",
           class: "formula",
+          "data-sort": catalogue.sorts[sort].name,
         }),
       );
     });
-    const legend = svgElement("g", {
-      "font-family": "sans-serif",
-      "font-size": 12,
-      fill: "#1b1b1f",
-    });
-    legend.append(
-      svgElement("rect", {
-        x: chartMargin.left + 6,
-        y: chartMargin.top + 2,
-        width: 300,
-        height: 4 + 18 * catalogue.sorts.length,
-        fill: "#ffffff",
-        "fill-opacity": 0.9,
-      }),
-    );
+    const legend = svgElement("g", { class: "legend" });
     lines.forEach((points, sort) => {
-      const { name, colour, formulas: formulaTexts } = catalogue.sorts[sort];
-      const slope = fittedSlope(points);
+      const { name, colour, textbookCounts } = catalogue.sorts[sort];
+      const slope = fittedSlope(fittedPart(points));
       const line = svgElement("g", {
         class: "measured",
         "data-sort": name,
-        "data-slope": slope.toFixed(2),
+        "data-slope": Number.isNaN(slope) ? "" : slope.toFixed(2),
       });
-      line.append(
-        svgElement("path", { d: path(points), fill: "none", stroke: colour, "stroke-width": 2.5 }),
-      );
+      if (points.length > 0) {
+        line.append(
+          svgElement("path", {
+            d: path(points),
+            fill: "none",
+            stroke: colour,
+            "stroke-width": 2.5,
+          }),
+        );
+      }
       for (const point of points) {
         line.append(
           svgElement("circle", {
@@ -282,28 +338,39 @@ export class Chart {
         );
       }
       svg.append(line);
-      const top = chartMargin.top + 12 + sort * 18;
+      const rows = twoRows ? 2 : 1;
+      const top = legendTop + 4 + legendRow * (rows * sort + 1);
       legend.append(
         svgElement("line", {
-          x1: chartMargin.left + 12,
-          x2: chartMargin.left + 40,
+          x1: 12,
+          x2: 40,
           y1: top - 4,
           y2: top - 4,
           stroke: colour,
           "stroke-width": 2.5,
         }),
       );
-      const formula = what === "comparisons" ? `; dashed: ${formulaTexts[kind]}` : "";
-      legend.append(
-        svgElement(
-          "text",
-          { x: chartMargin.left + 46, y: top },
-          `${name}: slope ${slope.toFixed(2)}${formula}`,
-        ),
-      );
+      const { case: caseName, formula } = textbookCounts[kind];
+      const dashed = what === "comparisons" ? `dashed: ${formula} (${caseName})` : "";
+      const said = `${name}: ${slopeText(points, what)}`;
+      if (twoRows) {
+        legend.append(text({ x: 46, y: top }, said));
+        if (dashed !== "") {
+          legend.append(text({ x: 46, y: top + legendRow }, dashed));
+        }
+      } else {
+        legend.append(text({ x: 46, y: top }, dashed === "" ? said : `${said}; ${dashed}`));
+      }
     });
     svg.append(legend);
     $("save-chart").disabled = false;
+  }
+
+  // Draws the chart again where one is drawn, as a new width of the page asks.
+  redraw() {
+    if (this.points !== null) {
+      this.draw();
+    }
   }
 
   save() {

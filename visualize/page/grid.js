@@ -5,6 +5,7 @@ import { countText, format } from "./format.js";
 import { barHeightOf, paletteCss, shadeOf } from "./palette.js";
 import { Player } from "./playing.js";
 import { Race } from "./race.js";
+import { nextFrame, sliceMilliseconds } from "./work.js";
 
 const $ = (id) => document.getElementById(id);
 const countNames = ["steps", "comparisons", "swaps", "writes"];
@@ -35,7 +36,12 @@ export class Grid {
     );
     this.mode = "steps";
     this.count = 0;
-    this.player = new Player({ takeTick: () => this.tick(), rate, onFrame: () => this.draw() });
+    this.pendingTick = null;
+    this.player = new Player({
+      takeTick: (deadline) => this.tick(deadline),
+      rate,
+      onFrame: () => this.draw(),
+    });
     this.build();
   }
 
@@ -93,9 +99,12 @@ export class Grid {
       }
       this.draw();
     });
-    $("grid-step").addEventListener("click", () => {
+    $("grid-step").addEventListener("click", async () => {
       this.player.pause();
-      this.tick();
+      while (this.tick(performance.now() + sliceMilliseconds) === "more") {
+        this.draw();
+        await nextFrame();
+      }
       this.draw();
     });
     $("grid-reset").addEventListener("click", () => this.reset(this.size, this.seed));
@@ -107,6 +116,7 @@ export class Grid {
   // Starts every column again on inputs of the size and seed.
   reset(size, seed) {
     this.player.pause();
+    this.pendingTick = null;
     this.size = size;
     this.seed = seed;
     this.count = this.sorts.startGrid(size, seed);
@@ -132,13 +142,21 @@ export class Grid {
     }
   }
 
-  // One tick of every column; returns whether any column goes on.
-  tick() {
-    let goesOn = false;
-    for (const race of this.columns) {
-      goesOn = race.tick(false) || goesOn;
+  // One tick of every column, or its part up to deadline; returns whether any column goes on, or
+  // "more" where the tick goes on at the next call.
+  tick(deadline = Infinity) {
+    this.pendingTick ??= { column: 0, goesOn: false };
+    const pending = this.pendingTick;
+    while (pending.column < this.columns.length) {
+      const goesOn = this.columns[pending.column].tick(false, deadline);
+      if (goesOn === "more") {
+        return "more";
+      }
+      pending.goesOn = goesOn || pending.goesOn;
+      ++pending.column;
     }
-    return goesOn;
+    this.pendingTick = null;
+    return pending.goesOn;
   }
 
   allFinished() {
@@ -172,8 +190,11 @@ export class Grid {
       .map((name) => countText(catalogueSort, name, now[name]))
       .join(" · ");
     const finished = race.finishes[sort];
+    const place = race.placeOf(sort);
     finish.textContent =
-      finished === null ? "" : `sorted at tick ${format(finished.tick)} (${race.placeOf(sort)})`;
+      finished === null
+        ? ""
+        : `sorted at tick ${format(finished.tick)}${place === null ? "" : ` (${place})`}`;
     cell.dataset.finished = finished === null ? "no" : "yes";
     cell.dataset.sorted =
       finished !== null && view.every((value, i) => i === 0 || view[i - 1] <= value) ? "yes" : "no";
@@ -191,7 +212,7 @@ export class Grid {
       race.indices.forEach((sort) => this.drawCell(column, sort));
       this.orders[column].textContent = race
         .finishOrder()
-        .map((sort) => `${race.placeOf(sort)} ${this.sorts.catalogue.sorts[sort].name}`)
+        .map((sort) => `${race.placeOf(sort) ?? "…"} ${this.sorts.catalogue.sorts[sort].name}`)
         .join(", ");
     });
     const allDone = this.allFinished();

@@ -12,12 +12,14 @@ import { Chart } from "./chart.js";
 import { format } from "./format.js";
 import { Grid } from "./grid.js";
 import { makeRaceInput } from "./input.js";
+import { actionOf } from "./keys.js";
 import { bytesOfBase64, hasSimd, loadSorts } from "./module.js";
 import { Panel, largestBars } from "./panels.js";
 import { Player, speeds } from "./playing.js";
 import { Race } from "./race.js";
 import { Sound } from "./sound.js";
 import { Timing } from "./timing.js";
+import { Queue, inSlices } from "./work.js";
 
 const largestFine = 100;
 const reducedMotion = window.matchMedia("(prefers-reduced-motion: reduce)");
@@ -30,13 +32,22 @@ class RacePage {
     this.catalogue = catalogue;
     this.choices = { ...defaultChoices };
     this.yourNumbers = new TextEncoder().encode("7, 1, 4");
+    this.yourValues = new TextEncoder().encode("7, 1, 4, 9, 2, 8, 3");
     this.count = 0;
     this.range = { least: 0, greatest: 1 };
     this.race = new Race(
       sorts,
       catalogue.sorts.map((_, sort) => sort),
-      (sort, position, fine) => sorts.replay(sort, position, fine),
+      {
+        restart: (sort) => sorts.restartSort(sort),
+        part: (sort, position, fine, budget) => sorts.replayPart(sort, position, fine, budget),
+      },
     );
+    // Step, Back, Restart and every change of the race, one after another: a long one is taken
+    // in parts, a frame each, and what comes meanwhile waits for it.
+    this.queue = new Queue((busy) => {
+      document.documentElement.dataset.busy = busy ? "yes" : "no";
+    });
     this.race.onStep = (sort) => {
       if (this.strips()) {
         this.addRow(sort);
@@ -48,7 +59,7 @@ class RacePage {
       panel.details.addEventListener("toggle", () => this.drawPanel(sort)),
     );
     this.player = new Player({
-      takeTick: () => this.race.tick(false),
+      takeTick: (deadline) => this.race.tick(false, deadline),
       rate: () => this.rate(),
       onFrame: () => {
         if (!reducedMotion.matches || !this.player.playing) {
@@ -60,7 +71,7 @@ class RacePage {
     this.sound = new Sound(this.race);
     this.timing = new Timing(sorts);
     this.chart = new Chart(sorts, this.timing);
-    this.timing.onStart = () => this.chart.stop();
+    this.timing.onStart = () => this.chart.stop("the times were asked for");
     for (const kind of catalogue.kinds) {
       const option = document.createElement("option");
       option.value = kind.name;
@@ -102,15 +113,22 @@ class RacePage {
     this.panels[sort].addRow(this.race.countsOf(sort).steps, this.viewOf(sort), this.range);
   }
 
+  // A new input from the choices, once what is under way has ended.
+  chooseInput() {
+    this.pause();
+    return this.queue.add(async () => this.startChosenInput());
+  }
+
   // A new input from the choices; where it cannot be read, the race stays as it was.
   startChosenInput() {
     this.writeAddress();
     const kind = this.kind();
-    const fileBytes =
-      kind.numbersFile === "sample"
-        ? new TextEncoder().encode($("sample-numbers").textContent)
-        : this.yourNumbers;
-    const input = makeRaceInput(this.sorts, kind, this.choices, fileBytes);
+    const bytes = {
+      sample: () => new TextEncoder().encode($("sample-numbers").textContent),
+      own: () => this.yourNumbers,
+      values: () => this.yourValues,
+    }[kind.numbersFile]?.();
+    const input = makeRaceInput(this.sorts, kind, this.choices, bytes);
     if (!input.made) {
       this.say(input.message);
       this.draw();
@@ -120,18 +138,27 @@ class RacePage {
     this.range = { least: input.least, greatest: input.greatest };
     if (input.message !== "") {
       this.say(input.message);
-    } else if (kind.numbersFile !== "" && $("message").textContent === "") {
+    } else if (
+      kind.numbersFile !== "" &&
+      kind.numbersFile !== "values" &&
+      $("message").textContent === ""
+    ) {
       this.say(`Read as bubble-sort reads numbers.txt: ${format(this.count)} slots.`);
     }
     this.timing.forget();
+    this.chart.stop("a new input was chosen");
     if (this.grid !== undefined) {
       this.grid.reset(this.choices.size, this.choices.seed);
     }
-    this.restart();
+    this.startAgain();
   }
 
   restart() {
     this.pause();
+    return this.queue.add(async () => this.startAgain());
+  }
+
+  startAgain() {
     this.sorts.startRace();
     this.race.mode = this.choices.mode;
     this.race.fine = this.takesFineSteps();
@@ -144,12 +171,14 @@ class RacePage {
   }
 
   play() {
-    if (this.player.playing || this.race.allFinished()) {
-      return;
-    }
-    this.race.fine = this.takesFineSteps();
-    this.player.play();
-    this.draw();
+    return this.queue.add(async () => {
+      if (this.player.playing || (this.race.allFinished() && !this.race.midTick)) {
+        return;
+      }
+      this.race.fine = this.takesFineSteps();
+      this.player.play();
+      this.draw();
+    });
   }
 
   pause() {
@@ -157,26 +186,43 @@ class RacePage {
     this.sound.silence();
   }
 
+  // A tick to its end, the one under way or a new one, in parts of a frame each.
+  finishTick(untilMoved) {
+    return inSlices(this.race.wholeTickWork(untilMoved), () => this.draw());
+  }
+
+  // The tick under way, if one is, to its end.
+  async endTick() {
+    if (this.race.midTick) {
+      await this.finishTick(false);
+    }
+  }
+
   stepOnce() {
     this.pause();
-    this.race.fine = this.takesFineSteps();
-    this.race.tick(true);
-    this.draw();
-    this.sound.afterTicks(true, this.range, (sort) => this.viewOf(sort));
+    return this.queue.add(async () => {
+      this.race.fine = this.takesFineSteps();
+      await this.finishTick(true);
+      this.draw();
+      this.sound.afterTicks(true, this.range, (sort) => this.viewOf(sort));
+    });
   }
 
   back() {
     this.pause();
-    const positions = this.race.back();
-    if (positions !== null) {
-      positions.forEach(({ steps }, sort) => {
-        this.panels[sort].dropRowsAfter(steps);
-        if (this.panels[sort].rows.length === 0 && this.strips()) {
-          this.addRow(sort);
-        }
-      });
-    }
-    this.draw();
+    return this.queue.add(async () => {
+      await this.endTick();
+      const positions = await inSlices(this.race.backWork());
+      if (positions !== null) {
+        positions.forEach(({ steps }, sort) => {
+          this.panels[sort].dropRowsAfter(steps);
+          if (this.panels[sort].rows.length === 0 && this.strips()) {
+            this.addRow(sort);
+          }
+        });
+      }
+      this.draw();
+    });
   }
 
   drawPanel(sort) {
@@ -214,13 +260,14 @@ class RacePage {
     $("play").textContent = playing ? "Pause" : reducedMotion.matches ? "Run to the end" : "Play";
     $("play").setAttribute("aria-pressed", String(playing));
     $("play").disabled = finished && !playing;
-    $("step").disabled = finished;
+    $("step").disabled = finished && !this.race.midTick;
     $("back").disabled = this.race.ticks === 0;
     $("fine").disabled = !this.fineAllowed();
     const kind = this.kind();
     $("size").disabled = !kind.sized;
     $("seed").disabled = !kind.seeded;
     $("file-box").hidden = kind.numbersFile !== "own";
+    $("values-box").hidden = kind.numbersFile !== "values";
     const rate = speeds[this.choices.speed];
     $("speed-shown").textContent =
       rate === Infinity ? "as fast as it goes" : `${rate} tick${rate === 1 ? "" : "s"} a second`;
@@ -271,7 +318,7 @@ class RacePage {
     $("kind").addEventListener("change", () => {
       this.say("");
       this.choices.kind = $("kind").value;
-      this.startChosenInput();
+      this.chooseInput();
     });
     $("size").addEventListener("change", () => {
       this.choices.size = this.numberIn(
@@ -280,18 +327,22 @@ class RacePage {
         smallestSize,
         this.catalogue.capacity,
       );
-      this.startChosenInput();
+      this.chooseInput();
     });
     $("seed").addEventListener("change", () => {
       this.choices.seed = this.numberIn($("seed"), "The seed", 0, largestSeed);
-      this.startChosenInput();
+      this.chooseInput();
     });
     for (const radio of document.querySelectorAll('input[name="mode"]')) {
       radio.addEventListener("change", () => {
         this.choices.mode = radio.value;
-        this.race.setMode(radio.value);
-        this.writeAddress();
-        this.draw();
+        this.pause();
+        this.queue.add(async () => {
+          await this.endTick();
+          this.race.setMode(radio.value);
+          this.writeAddress();
+          this.draw();
+        });
       });
     }
     $("fine").addEventListener("change", () => {
@@ -328,7 +379,12 @@ class RacePage {
     $("use-numbers").addEventListener("click", () => {
       this.yourNumbers = new TextEncoder().encode($("numbers-text").value);
       this.say("");
-      this.startChosenInput();
+      this.chooseInput();
+    });
+    $("use-values").addEventListener("click", () => {
+      this.yourValues = new TextEncoder().encode($("values-text").value);
+      this.say("");
+      this.chooseInput();
     });
     $("numbers-file").addEventListener("change", () => {
       const [file] = $("numbers-file").files;
@@ -339,34 +395,33 @@ class RacePage {
         (buffer) => {
           this.yourNumbers = new Uint8Array(buffer);
           this.say("");
-          this.startChosenInput();
+          this.chooseInput();
         },
         () => this.say("Can't open file."),
       );
     });
     document.addEventListener("keydown", (event) => this.key(event));
     reducedMotion.addEventListener("change", () => this.draw());
-    window.addEventListener("resize", () => this.draw());
+    window.addEventListener("resize", () => {
+      this.draw();
+      this.chart.redraw();
+    });
     this.sound.wire();
   }
 
   key(event) {
-    if (event.ctrlKey || event.metaKey || event.altKey || (event.repeat && event.key === " ")) {
+    const action = actionOf(event);
+    if (action === undefined) {
       return;
     }
-    const target = event.target;
-    const typing = target.matches("input, select, textarea");
-    if (event.key === " " && !typing && !target.matches("button, summary")) {
-      event.preventDefault();
+    event.preventDefault();
+    if (action === "play") {
       $("play").click();
-    } else if (event.key === "ArrowRight" && !typing) {
-      event.preventDefault();
+    } else if (action === "step") {
       this.stepOnce();
-    } else if (event.key === "ArrowLeft" && !typing) {
-      event.preventDefault();
+    } else if (action === "back") {
       this.back();
-    } else if ((event.key === "r" || event.key === "R") && !typing) {
-      event.preventDefault();
+    } else {
       this.restart();
     }
   }
@@ -392,7 +447,7 @@ async function start() {
   page.readAddress();
   page.showChoices();
   page.wire();
-  page.startChosenInput();
+  page.chooseInput();
   page.grid = new Grid(sorts, () => page.rate());
   page.grid.reset(page.choices.size, page.choices.seed);
   document.documentElement.dataset.race = "ready";

@@ -56,19 +56,40 @@ export class Sorts {
     return Object.fromEntries(names.map((name, index) => [name, values[index]]));
   }
 
-  // The race's input: made of a kind that the module makes, or read as bubble-sort reads
-  // numbers.txt from bytes. reading says whether the file could be read, and how many of its
-  // bytes were.
+  // The race's input: made of a kind that the module makes; or read from bytes as bubble-sort
+  // reads numbers.txt, into every slot, or as values, exactly as many as they hold. Each reading
+  // says how many of the bytes it read, how many numbers, and whether only white space followed
+  // them; readNumbers whether the file could be read at all.
   makeInput(kind, size, seed) {
     return this.exports.raceMakeInput(kind, size, seed >>> 0);
   }
 
-  readNumbers(bytes) {
+  putText(bytes) {
     const length = Math.min(bytes.length, this.exports.raceTextCapacity());
     new Uint8Array(this.exports.memory.buffer, this.exports.raceTextBuffer(), length).set(
       bytes.subarray(0, length),
     );
-    return { read: this.exports.raceReadText(length) === 1, bytesRead: length };
+    return length;
+  }
+
+  reading(bytesRead) {
+    return {
+      bytesRead,
+      numbersRead: this.exports.raceNumbersRead(),
+      readToTheEnd: this.exports.raceReadToTheEnd() === 1,
+    };
+  }
+
+  readNumbers(bytes) {
+    const length = this.putText(bytes);
+    const read = this.exports.raceReadText(length) === 1;
+    return { read, ...this.reading(length) };
+  }
+
+  readValues(bytes) {
+    const length = this.putText(bytes);
+    this.exports.raceReadValues(length);
+    return this.reading(length);
   }
 
   input() {
@@ -96,9 +117,50 @@ export class Sorts {
     return this.exports.raceFineStep(stepper) === 1;
   }
 
-  // Starts the race's sort again and takes it to where it stood: see raceReplay.
-  replay(sort, { steps, comparisons }, fine) {
-    this.exports.raceReplay(sort, steps, comparisons, fine ? 1 : 0);
+  // Takes up to budget whole steps; says whether the stepper is finished.
+  stepMany(stepper, budget) {
+    return this.exports.raceStepMany(stepper, budget) === 1;
+  }
+
+  // Starts the race's sort again, and takes it on towards where it stood by up to budget steps;
+  // says whether it is there: see raceReplayPart.
+  restartSort(sort) {
+    this.exports.raceRestart(sort);
+  }
+
+  replayPart(sort, { steps, comparisons }, fine, budget) {
+    return this.exports.raceReplayPart(sort, steps, comparisons, fine ? 1 : 0, budget) === 1;
+  }
+
+  // The stepper that looks ahead, made a copy of stepper.
+  lookAhead(stepper) {
+    const ahead = this.exports.raceLookAheadStepper();
+    this.exports.raceCopyStepper(stepper, ahead);
+    return ahead;
+  }
+
+  // The values of the sort's textbook step's variables after the stepper's last fine step, by
+  // name, or null after a whole step.
+  variables(stepper, sort) {
+    const count = this.exports.raceVariables(stepper);
+    if (count === 0) {
+      return null;
+    }
+    return this.named(
+      this.catalogue.sorts[sort].variables,
+      this.ints(this.exports.raceVariableValues(), count),
+    );
+  }
+
+  // The ranges of the stepper's steps in their order, each { low, mid, high }.
+  order(stepper) {
+    const count = this.exports.raceStepCount(stepper);
+    const ranges = this.ints(this.exports.raceOrder(stepper), 3 * count);
+    return Array.from({ length: count }, (_, step) => ({
+      low: ranges[3 * step],
+      mid: ranges[3 * step + 1],
+      high: ranges[3 * step + 2],
+    }));
   }
 
   counts(stepper) {
@@ -136,15 +198,10 @@ export class Sorts {
     return this.exports.raceSampleTheInput();
   }
 
-  sampleCounts(sort) {
-    return this.named(
-      this.catalogue.counts,
-      new Float64Array(
-        this.exports.memory.buffer,
-        this.exports.raceSampleCounts(sort),
-        this.catalogue.counts.length,
-      ),
-    );
+  // Starts the sort on the sample, in a stepper to count its whole sort by stepMany; returns the
+  // stepper.
+  startSample(sort) {
+    return this.exports.raceStartSample(sort);
   }
 
   // Sorts the sample repetitions times, or only copies it where sort is null; says whether the

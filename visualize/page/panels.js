@@ -56,7 +56,8 @@ export class Panel {
       const value = element("span", { class: count }, ["0"]);
       const unit = element("span", { class: `${count}-unit` }, [unitOf(sort, count, 0)]);
       this.counts[count] = { value, unit };
-      countsLine.append(...(index > 0 ? [", "] : []), value, " ", unit);
+      // A number and its unit keep to one line.
+      countsLine.append(...(index > 0 ? [", "] : []), value, "\u00a0", unit);
     });
     this.finish = element("p", { class: "finish", "aria-live": "polite" });
     this.listing = element("output", { class: "listing" });
@@ -232,7 +233,7 @@ export class Panel {
     this.finish.textContent =
       finish === null
         ? ""
-        : `sorted at ${sort.step} ${format(finish.steps)}, after ${countText(sort, "comparisons", finish.comparisons)}, ${countText(sort, "swaps", finish.swaps)} and ${countText(sort, "writes", finish.writes)} (${place})`;
+        : `sorted at ${sort.step} ${format(finish.steps)}, after ${countText(sort, "comparisons", finish.comparisons)}, ${countText(sort, "swaps", finish.swaps)} and ${countText(sort, "writes", finish.writes)}${place === null ? "" : ` (${place})`}`;
     this.sortCode.hidden = fine;
     this.stepCode.hidden = !fine;
     markLine(this.sortCode, [sort.callLine], !fine && !state.finished);

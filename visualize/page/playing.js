@@ -1,5 +1,6 @@
 // Playing a race, or the grid, frame by frame at the race's speed: the ticks due by each frame,
-// with the part of a tick not yet due carried to the next, taken for a slice of the frame at most.
+// with the part of a tick not yet due carried to the next, taken for a slice of the frame at most;
+// a tick longer than the slice goes on in the frames after.
 
 export const speeds = [1, 2, 5, 10, 20, 60, 120, 300, 1000, Infinity]; // ticks a second
 export const sliceMilliseconds = 8; // the ticks taken in one animation frame at most
@@ -12,7 +13,9 @@ export function dueTicks(rate, carry, elapsedMilliseconds) {
 }
 
 export class Player {
-  // takeTick takes a tick and says whether the race goes on; rate gives the ticks a second;
+  // takeTick(deadline) takes a tick, or its part up to deadline on the page's clock, and says
+  // whether the race goes on, or "more" where the tick goes on at the next call; rate gives the
+  // ticks a second;
   // onFrame draws after each frame's ticks; now and nextFrame are the page's clock and its
   // frames, given apart for the tests.
   constructor({
@@ -41,15 +44,19 @@ export class Player {
   }
 
   // Takes the ticks due by time, for sliceMilliseconds at most; stops playing once takeTick says
-  // the race is over. Returns how many it took.
+  // the race is over. Returns how many it finished.
   takeDueTicks(time) {
     const rate = this.rate();
     const due = dueTicks(rate, this.carry, time - this.lastFrame);
     this.lastFrame = time;
-    const started = this.now();
+    const deadline = this.now() + sliceMilliseconds;
     let ticks = 0;
-    while (ticks + 1 <= due && this.now() - started < sliceMilliseconds) {
-      if (!this.takeTick()) {
+    while (ticks + 1 <= due && this.now() < deadline) {
+      const goesOn = this.takeTick(deadline);
+      if (goesOn === "more") {
+        break;
+      }
+      if (!goesOn) {
         this.playing = false;
         break;
       }

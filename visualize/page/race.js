@@ -3,9 +3,14 @@
 // Back goes back through. A tick by steps takes one step of every unfinished sort; a tick by
 // comparisons or by writes moves the clock on and lets every sort take steps until it has made
 // that many. A step is a whole pass, merge or split, or, where the race takes fine steps, one
-// comparison of the step's textbook form.
+// comparison of the step's textbook form. A tick or a Back can be long (a race by writes on equal
+// values takes every pass of bubbleSort in one tick): each is taken in parts, so that a frame of
+// the page waits on no more than one part.
 
 export const modes = ["steps", "comparisons", "writes"];
+
+// The most steps a replay takes in one call into the module: a few milliseconds at most.
+const replayBudget = 64;
 
 // What the clock moves on in a tick of a race by comparisons or by writes on count values: one,
 // a fine step at a time; else enough for mergeSort, which makes about n lg n comparisons and
@@ -20,15 +25,36 @@ export function ordinal(place) {
   return `${place}${teens ? "th" : ({ 1: "st", 2: "nd", 3: "rd" }[place % 10] ?? "th")}`;
 }
 
-// The place of a sort that finished in a tick, among the finish ticks of all (null for one not
-// finished): one more than those that finished earlier, so that sorts finishing in the same tick
+// The place of a sort whose finish is reached at mark, among the marks of all (null for one not
+// finished): one more than those that finished earlier, so that sorts finishing at the same mark
 // share it.
-export const placeAt = (tick, finishTicks) =>
-  ordinal(1 + finishTicks.filter((other) => other !== null && other < tick).length);
+export const placeAt = (mark, marks) =>
+  ordinal(1 + marks.filter((other) => other !== null && other < mark).length);
+
+// Runs work, a generator, to its end; returns what it returns.
+export function runWhole(work) {
+  for (;;) {
+    const { done, value } = work.next();
+    if (done) {
+      return value;
+    }
+  }
+}
+
+// Goes on with work until it returns or the clock passes deadline: returns { done, value }.
+export function runUntil(work, deadline, now = () => performance.now()) {
+  for (;;) {
+    const { done, value } = work.next();
+    if (done || now() >= deadline) {
+      return { done, value };
+    }
+  }
+}
 
 export class Race {
   // sorts: the module's sorts; steppers: the stepper of each sort in this race; replay, where
-  // given, starts sort s again and takes it to a position, which Back needs.
+  // given, starts sort s again (replay.restart(s)) and takes it on towards a position
+  // (replay.part(s, position, fine), true once there), which Back needs.
   constructor(sorts, steppers, replay = null) {
     this.sorts = sorts;
     this.steppers = steppers;
@@ -40,6 +66,8 @@ export class Race {
     this.history = [];
     this.lastTickFine = false;
     this.finishes = steppers.map(() => null);
+    // A tick or a Back under way, taken in parts.
+    this.pending = null;
     // Called after each step a sort takes, with the sort's index.
     this.onStep = () => {};
   }
@@ -72,9 +100,13 @@ export class Race {
     return this.indices.filter((index) => !this.isFinished(index));
   }
 
-  // What a race by comparisons or by writes runs its clock on.
+  // The count a race by comparisons or by writes runs its clock on.
+  get measure() {
+    return this.mode === "writes" ? "writes" : "comparisons";
+  }
+
   measureOf(index) {
-    return this.countsOf(index)[this.mode === "writes" ? "writes" : "comparisons"];
+    return this.countsOf(index)[this.measure];
   }
 
   // Begins again on steppers just started on an input of count values.
@@ -83,6 +115,7 @@ export class Race {
     this.clock = 0;
     this.history = [];
     this.lastTickFine = false;
+    this.pending = null;
     this.finishes = this.steppers.map(() => null);
     this.noteFinishes();
   }
@@ -108,10 +141,10 @@ export class Race {
     return moved;
   }
 
-  // Moves the race on by one tick; returns whether it goes on. A tick by comparisons or by writes
-  // in which every sort is still ahead of the clock moves only the clock, unless untilMoved asks
-  // for the clock to go on until a sort moves, as a single step does.
-  tick(untilMoved) {
+  // A tick, yielding after each step; returns whether the race goes on. A tick by comparisons or
+  // by writes in which every sort is still ahead of the clock moves only the clock, unless
+  // untilMoved asks for the clock to go on until a sort moves, as a single step does.
+  *tickWork(untilMoved) {
     const before = this.indices.map((index) => {
       const { steps, comparisons } = this.countsOf(index);
       return { steps, comparisons };
@@ -121,6 +154,7 @@ export class Race {
     if (this.mode === "steps") {
       for (const index of this.indices) {
         moved = this.advance(index) || moved;
+        yield;
       }
     } else {
       const unfinished = this.unfinished();
@@ -129,6 +163,7 @@ export class Race {
         for (const index of unfinished) {
           while (this.measureOf(index) < this.clock && this.advance(index)) {
             moved = true;
+            yield;
           }
         }
       } while (untilMoved && !moved && unfinished.length > 0);
@@ -147,14 +182,20 @@ export class Race {
     return false;
   }
 
-  // Undoes the last tick by replaying each sort from its start; returns the positions it went back
-  // to, or null where there was no tick to undo.
-  back() {
-    const last = this.history.pop();
+  // Undoes the last tick by replaying each sort from its start, yielding between parts; returns
+  // the positions it went back to, or null where there was no tick to undo.
+  *backWork() {
+    const last = this.history.at(-1);
     if (last === undefined || this.replay === null) {
       return null;
     }
-    last.before.forEach((position, index) => this.replay(index, position, last.fine));
+    for (const [index, position] of last.before.entries()) {
+      this.replay.restart(index);
+      while (!this.replay.part(index, position, last.fine, replayBudget)) {
+        yield;
+      }
+    }
+    this.history.pop();
     this.lastTickFine = last.fine;
     // A clock kept in the other mode's measure starts again from the slowest sort.
     if (last.mode === this.mode) {
@@ -164,6 +205,36 @@ export class Race {
     }
     this.noteFinishes();
     return last.before;
+  }
+
+  // Takes a tick, or the part of one up to deadline: returns "more" where the tick is not over
+  // yet, to go on at the next call, else whether the race goes on.
+  tick(untilMoved, deadline = Infinity, now = undefined) {
+    this.pending ??= this.tickWork(untilMoved);
+    const { done, value } = runUntil(this.pending, deadline, now);
+    if (!done) {
+      return "more";
+    }
+    this.pending = null;
+    return value;
+  }
+
+  // A tick to its end: the one part taken, or a new one; returns whether the race goes on.
+  *wholeTickWork(untilMoved) {
+    this.pending ??= this.tickWork(untilMoved);
+    const goesOn = yield* this.pending;
+    this.pending = null;
+    return goesOn;
+  }
+
+  // Whether a tick is part taken.
+  get midTick() {
+    return this.pending !== null;
+  }
+
+  // Back at once, for a race whose replays are short: see backWork.
+  back() {
+    return runWhole(this.backWork());
   }
 
   // Keeps each sort's finish, with the tick it finished in, for as long as it stays finished.
@@ -177,17 +248,34 @@ export class Race {
     });
   }
 
+  // Where a finish stands in the race's own count: by steps, the tick it came in; by comparisons
+  // or by writes, how many the sort made in all, however the ticks fell.
+  markOf(index) {
+    const finish = this.finishes[index];
+    return finish === null ? null : this.mode === "steps" ? finish.tick : finish[this.measure];
+  }
+
+  // The place of a finished sort, or null while it is not settled: in a race by comparisons or
+  // by writes, a sort still running that has made no more than the finished one may still finish
+  // level with it or ahead.
   placeOf(index) {
+    const mark = this.markOf(index);
+    if (mark === null) {
+      return null;
+    }
+    if (this.mode !== "steps" && this.unfinished().some((other) => this.measureOf(other) <= mark)) {
+      return null;
+    }
     return placeAt(
-      this.finishes[index].tick,
-      this.finishes.map((finish) => finish?.tick ?? null),
+      mark,
+      this.indices.map((other) => this.markOf(other)),
     );
   }
 
-  // The sorts in the order they finished, those not finished left out.
+  // The finished sorts in the order of the race's count, those not finished left out.
   finishOrder() {
     return this.indices
       .filter((index) => this.finishes[index] !== null)
-      .sort((a, b) => this.finishes[a].tick - this.finishes[b].tick);
+      .sort((a, b) => this.markOf(a) - this.markOf(b));
   }
 }
