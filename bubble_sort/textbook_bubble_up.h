@@ -17,21 +17,18 @@ struct TextbookBubbleUp {
   }
 
   Comparison compareNext(int* array) {
-    const bool swaps = array[j] < array[j - 1];
-    if (swaps) {
+    Comparison compared{
+        .first = j - 1, .second = j, .firstValue = array[j - 1], .secondValue = array[j]};
+    if (array[j] < array[j - 1]) {
       std::swap(array[j], array[j - 1]);
+      compared.swaps = 1;
+      compared.writes = 2;
+      compared.swappedFirst = j - 1;
+      compared.swappedSecond = j;
+      compared.outcome = 1;
     }
     --j;
-    if (!swaps) {
-      return {.first = j, .second = j + 1};
-    }
-    return {.first = j,
-            .second = j + 1,
-            .swaps = 1,
-            .writes = 2,
-            .swappedFirst = j,
-            .swappedSecond = j + 1,
-            .outcome = 1};
+    return compared;
   }
 };
 

@@ -9,12 +9,12 @@
 // as the tests' oracle, to which every form of the step is held, and as the counts of the steps
 // that sort-steps and the page show.
 
-// What one comparison did: the two positions of the array that it compared, the swaps and writes
-// of elements that it made, the two positions it swapped (-1 where none), what it decided, and
-// which of the step's compare lines made it. A swap is one exchange of two elements, also of an
-// element with itself; a write is one store of an element into the array or into a scratch
-// buffer: two for each swap. The outcome is 1 where the second element went first (a merge took
-// from its right run) or a pair swapped, else 0.
+// What one comparison did: the two positions of the array that it compared and the values it
+// found there, the swaps and writes of elements that it made, the two positions it swapped (-1
+// where none), what it decided, and which of the step's compare lines made it. A swap is one
+// exchange of two elements, also of an element with itself; a write is one store of an element into
+// the array or into a scratch buffer: two for each swap. The outcome is 1 where the second element
+// went first (a merge took from its right run) or a pair swapped, else 0.
 struct Comparison {
   int first = -1;
   int second = -1;
@@ -24,6 +24,8 @@ struct Comparison {
   int swappedFirst = -1;
   int swappedSecond = -1;
   int outcome = 0;
+  int firstValue = 0;
+  int secondValue = 0;
 };
 
 // The comparisons, swaps and writes of one or more steps.
@@ -43,6 +45,11 @@ struct StepCounts {
     swaps += other.swaps;
     writes += other.writes;
     return *this;
+  }
+
+  friend StepCounts operator-(const StepCounts& after, const StepCounts& before) {
+    return {after.comparisons - before.comparisons, after.swaps - before.swaps,
+            after.writes - before.writes};
   }
 
   friend bool operator==(const StepCounts&, const StepCounts&) = default;

@@ -22,7 +22,11 @@ struct TextbookMerge {
   }
 
   Comparison compareNext(int* array) {
-    Comparison compared{.first = left, .second = right, .writes = 1};
+    Comparison compared{.first = left,
+                        .second = right,
+                        .writes = 1,
+                        .firstValue = array[left],
+                        .secondValue = array[right]};
     if (array[left] < array[right]) {
       scratch[out++] = array[left++];
     } else {

@@ -35,16 +35,30 @@ struct TextbookSplit {
       // The left scan tests its bound before it reads: beyond high, it has stopped.
       if (left <= high) {
         leftScanStopped = array[left] > pivot;
-        return {.first = low, .second = left, .line = 0};
+        return {.first = low,
+                .second = left,
+                .line = 0,
+                .firstValue = pivot,
+                .secondValue = array[left]};
       }
       leftScanStopped = true;
     }
     --right;
     if (array[right] > pivot) {
-      return {.first = low, .second = right, .line = 1};
+      return {.first = low,
+              .second = right,
+              .line = 1,
+              .firstValue = pivot,
+              .secondValue = array[right]};
     }
     leftScanStopped = false;
-    Comparison swapped{.first = low, .second = right, .swaps = 1, .writes = 2, .line = 1};
+    Comparison swapped{.first = low,
+                       .second = right,
+                       .swaps = 1,
+                       .writes = 2,
+                       .line = 1,
+                       .firstValue = pivot,
+                       .secondValue = array[right]};
     if (left < right) {
       std::swap(array[left], array[right]);
       swapped.swappedFirst = left;

@@ -263,6 +263,27 @@ TEST_P(RaceDriverTest, FineStepsSayWhatTheyDid) {
   }
 }
 
+// Each sort's invariant, as the page checks it, holds after every step and every fine step, and
+// fails once the part of the array that it speaks of is put out of order.
+TEST_P(RaceDriverTest, InvariantsHoldAfterEveryStep) {
+  const std::vector<int> values = inputOf(GetParam());
+  for (const RaceSort& sort : raceSorts) {
+    auto fine = started(sort, values);
+    const auto holds = [&](const SortStepper& stepper) {
+      return sort.invariantHolds(stepper.array, stepper.count, stepper.order, stepper.steps,
+                                 stepper.placed);
+    };
+    while (takeFineStep(*fine)) {
+      ASSERT_TRUE(holds(*fine)) << sort.name << ", step " << fine->steps;
+    }
+    // The finished array put out of order at its two ends.
+    if (fine->count > 1 && fine->array[0] != fine->array[fine->count - 1]) {
+      std::swap(fine->array[0], fine->array[fine->count - 1]);
+      EXPECT_FALSE(holds(*fine)) << sort.name;
+    }
+  }
+}
+
 // A whole step taken part way through a step begun by fine steps finishes that step, and, as
 // every whole step does, leaves no two elements marked as compared.
 TEST_P(RaceDriverTest, AWholeStepFinishesOneBegunByFineSteps) {

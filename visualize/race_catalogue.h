@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <new>
 
 #include "bubble_sort.h"
@@ -104,6 +105,15 @@ struct RaceSort {
   const char* placedName;
   // The textbook count of comparisons on the kind of input.
   TextbookCount (*textbookCount)(const InputKind& kind);
+  // What a fine step did, by its outcome (see Comparison), in the words the page says it in.
+  const char* outcomes[2];
+  // The sort's invariant, in the words the page writes it in, and its check on array[0..count-1]
+  // after steps steps of order, with placed marking the elements in their final places; and
+  // whether the ranges that its steps finish are each sorted, which the page marks.
+  const char* invariant;
+  bool (*invariantHolds)(const int* array, int count, const StepRange* order, long long steps,
+                         const unsigned char* placed);
+  bool marksSortedRuns;
   SortSteps steps;
 };
 
@@ -295,6 +305,48 @@ struct QuickSortSteps {
 #include "selection_sort.h"
 #endif
 
+// The invariants of the sorts, each checked on the array as it stands.
+
+// After k steps of bubbleSort's passes (or of selections), array[0..k-1] holds the k smallest
+// values in ascending order.
+inline bool frontHoldsTheSmallest(const int* array, int count, const StepRange* /*order*/,
+                                  long long steps, const unsigned char* /*placed*/) {
+  const auto front = static_cast<int>(std::min<long long>(steps, count));
+  return std::is_sorted(array, array + front) &&
+         (front == 0 || front == count ||
+          array[front - 1] <= *std::min_element(array + front, array + count));
+}
+
+// Every range that a finished merge wrote is sorted.
+inline bool mergedRunsAreSorted(const int* array, int /*count*/, const StepRange* order,
+                                long long steps, const unsigned char* /*placed*/) {
+  return std::all_of(order, order + steps, [array](const StepRange& range) {
+    return std::is_sorted(array + range.low, array + range.high + 1);
+  });
+}
+
+// Every pivot in its final place has only values at most it before it and at least it after it
+// (within its own split, greater ones; a split of equal values leaves them on its left).
+inline bool pivotsSplitTheArray(const int* array, int count, const StepRange* /*order*/,
+                                long long /*steps*/, const unsigned char* placed) {
+  // The greatest value before each position and the least after it, beyond every int at the ends.
+  long long greatestBefore = std::numeric_limits<long long>::min();
+  for (int i = 0; i < count; ++i) {
+    if (placed[i] != 0 && greatestBefore > array[i]) {
+      return false;
+    }
+    greatestBefore = std::max<long long>(greatestBefore, array[i]);
+  }
+  long long leastAfter = std::numeric_limits<long long>::max();
+  for (int i = count - 1; i >= 0; --i) {
+    if (placed[i] != 0 && leastAfter < array[i]) {
+      return false;
+    }
+    leastAfter = std::min<long long>(leastAfter, array[i]);
+  }
+  return true;
+}
+
 // The textbook counts of the README's table.
 inline TextbookCount quadraticEveryTime(const InputKind& /*kind*/) {
   return {"every case", "n(n-1)/2", [](double n) { return n * (n - 1) / 2; }};
@@ -333,6 +385,10 @@ inline constexpr RaceSort raceSorts[] = {
      {"pass", "", "high"},
      "pass",
      quadraticEveryTime,
+     {"no swap", "swapped"},
+     "after each pass, the front holds the smallest values in order",
+     frontHoldsTheSmallest,
+     false,
      stepsOf<BubbleSortSteps>()},
     {"mergeSort",
      "merge",
@@ -346,6 +402,10 @@ inline constexpr RaceSort raceSorts[] = {
      {"low", "mid", "high"},
      "",
      mergeSortCount,
+     {"took the left run's", "took the right run's"},
+     "every run merged so far is in order",
+     mergedRunsAreSorted,
+     true,
      stepsOf<MergeSortSteps>()},
     {"quickSort",
      "quick",
@@ -359,6 +419,10 @@ inline constexpr RaceSort raceSorts[] = {
      {"low", "", "high"},
      "pivotIndex",
      quickSortCount,
+     {"no swap", "swapped"},
+     "each pivot placed has only values at most it before it, and at least it after it",
+     pivotsSplitTheArray,
+     false,
      stepsOf<QuickSortSteps>()},
 #if defined(RACE_TEST_SORT)
     {"selectionSort",
@@ -373,6 +437,10 @@ inline constexpr RaceSort raceSorts[] = {
      {"low", "", "high"},
      "low",
      quadraticEveryTime,
+     {"no swap", "swapped"},
+     "after each selection, the front holds the smallest values in order",
+     frontHoldsTheSmallest,
+     false,
      stepsOf<SelectionSortSteps>()},
 #endif
 };

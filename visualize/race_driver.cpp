@@ -39,6 +39,7 @@ void startSort(SortStepper& stepper, const RaceSort& sort, const int* values, in
   stepper.stepCount = sort.steps.findOrder(stepper.scratch, count, stepper.order);
   stepper.steps = 0;
   stepper.counts = {};
+  stepper.lastCounts = {};
   stepper.touchedLow = stepper.touchedHigh = stepper.placedIndex = -1;
   stepper.comparedFirst = stepper.comparedSecond = -1;
   stepper.compareLine = 0;
@@ -51,11 +52,13 @@ bool isFinished(const SortStepper& stepper) {
 }
 
 bool takeStep(SortStepper& stepper) {
+  const StepCounts before = stepper.counts;
   if (stepper.fineUnderWay) {
     while (stepper.fineUnderWay) {
       takeFineStep(stepper);
     }
     forgetComparison(stepper);
+    stepper.lastCounts = stepper.counts - before;
     return true;
   }
   if (isFinished(stepper)) {
@@ -69,6 +72,7 @@ bool takeStep(SortStepper& stepper) {
   // The library's step leaves the array its textbook step leaves.
   assert(std::equal(copy + range.low, copy + range.high + 1, stepper.array + range.low));
   forgetComparison(stepper);
+  stepper.lastCounts = stepper.counts - before;
   finishStep(stepper, placedIndex);
   return true;
 }
@@ -95,6 +99,10 @@ bool takeFineStep(SortStepper& stepper) {
   stepper.swappedFirst = compared.swappedFirst;
   stepper.swappedSecond = compared.swappedSecond;
   stepper.outcome = compared.outcome;
+  stepper.firstValue = compared.firstValue;
+  stepper.secondValue = compared.secondValue;
+  stepper.lastCounts = {};
+  stepper.lastCounts.add(compared);
   if (steps.finished(stepper.fine)) {
     finishStep(stepper, steps.placed(stepper.fine));
   }

@@ -38,6 +38,10 @@ struct SortStepper {
   int swappedFirst = -1;
   int swappedSecond = -1;
   int outcome = 0;
+  // The values that the last fine step compared, and the counts of the last step or fine step.
+  int firstValue = 0;
+  int secondValue = 0;
+  StepCounts lastCounts;
   // Whether a step is part taken by fine steps, and where its textbook step stands.
   bool fineUnderWay = false;
   alignas(std::max_align_t) unsigned char fine[fineStepRoom];

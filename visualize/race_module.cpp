@@ -67,6 +67,8 @@ constexpr StateField stateFields[] = {
     {"swappedFirst", [](const SortStepper& stepper) { return stepper.swappedFirst; }},
     {"swappedSecond", [](const SortStepper& stepper) { return stepper.swappedSecond; }},
     {"outcome", [](const SortStepper& stepper) { return stepper.outcome; }},
+    {"firstValue", [](const SortStepper& stepper) { return stepper.firstValue; }},
+    {"secondValue", [](const SortStepper& stepper) { return stepper.secondValue; }},
 };
 std::int32_t state[std::size(stateFields)];
 
@@ -81,6 +83,9 @@ constexpr CountField countFields[] = {
     {"comparisons", [](const SortStepper& stepper) { return stepper.counts.comparisons; }},
     {"swaps", [](const SortStepper& stepper) { return stepper.counts.swaps; }},
     {"writes", [](const SortStepper& stepper) { return stepper.counts.writes; }},
+    {"lastComparisons", [](const SortStepper& stepper) { return stepper.lastCounts.comparisons; }},
+    {"lastSwaps", [](const SortStepper& stepper) { return stepper.lastCounts.swaps; }},
+    {"lastWrites", [](const SortStepper& stepper) { return stepper.lastCounts.writes; }},
 };
 double counts[std::size(countFields)];
 
@@ -185,9 +190,10 @@ void writeStrings(Json& json, const Entry& entry, const StringField<Entry> (&fie
 }
 
 constexpr StringField<RaceSort> sortStrings[] = {
-    {"name", &RaceSort::name},       {"key", &RaceSort::key},
-    {"colour", &RaceSort::colour},   {"step", &RaceSort::stepName},
-    {"steps", &RaceSort::stepsName}, {"callLine", &RaceSort::callLine},
+    {"name", &RaceSort::name},           {"key", &RaceSort::key},
+    {"colour", &RaceSort::colour},       {"step", &RaceSort::stepName},
+    {"steps", &RaceSort::stepsName},     {"callLine", &RaceSort::callLine},
+    {"invariant", &RaceSort::invariant},
 };
 
 constexpr StringField<InputKind> kindStrings[] = {
@@ -223,6 +229,11 @@ void writeSort(Json& json, const RaceSort& sort) {
   array(json, sort.rangeNames, [&](const char* name) { json.string(name); });
   json.raw(",");
   json.field("placedName", sort.placedName);
+  json.raw(",");
+  json.field("marksSortedRuns", sort.marksSortedRuns);
+  json.raw(",");
+  json.name("outcomes");
+  array(json, sort.outcomes, [&](const char* words) { json.string(words); });
   json.raw(",");
   json.name("variables");
   array(json,
@@ -581,6 +592,17 @@ extern "C" {
                                                                                  int kind) {
   return isSort(sort) && isKind(kind)
              ? raceSorts[sort].textbookCount(inputKinds[kind]).comparisons(n)
+             : 0;
+}
+
+// Whether the stepper's array holds its sort's invariant, the check that the page shows after each
+// step: 1 or 0.
+[[clang::export_name("raceInvariantHolds")]] int raceInvariantHolds(int stepper) {
+  const SortStepper* const started = stepperOf(stepper);
+  return started != nullptr &&
+                 started->sort->invariantHolds(started->array, started->count, started->order,
+                                               started->steps, started->placed)
+             ? 1
              : 0;
 }
 

@@ -80,8 +80,11 @@ describe("the controls", () => {
           )
             .slice(1)
             .map(Number),
-          line: panel.querySelector(".step-code .line.current")?.textContent.trim() ?? "",
-          sortLine: panel.querySelector(".sort-code .line.current")?.textContent.trim() ?? "",
+          // The marked line's own text, without the values beside it.
+          line:
+            panel.querySelector(".step-code .line.current")?.firstChild.textContent.trim() ?? "",
+          sortLine:
+            panel.querySelector(".sort-code .line.current")?.firstChild.textContent.trim() ?? "",
         })),
       );
     const marks = [];
@@ -94,7 +97,7 @@ describe("the controls", () => {
       bubble.map((mark) => mark.pair),
       Array.from({ length: size - 1 }, (_, i) => [size - 2 - i, size - 1 - i]),
     );
-    assert.ok(bubble.every((mark) => mark.line === "const bool swaps = array[j] < array[j - 1];"));
+    assert.ok(bubble.every((mark) => mark.line === "if (array[j] < array[j - 1]) {"));
     // The first merge is of positions 0 and 1; the second, 3 and 2 after the merge of 0..1, ...
     assert.deepEqual(merge[0].pair, [0, 1]);
     assert.ok(merge.every((mark) => mark.line === "if (array[left] < array[right]) {"));

@@ -35,7 +35,15 @@ describe("the module", () => {
       catalogue.grid.map((kind) => catalogue.kinds[kind].name),
       ["random", "nearly-sorted", "reversed", "few-distinct", "all-equal"],
     );
-    assert.deepEqual(catalogue.counts, ["steps", "comparisons", "swaps", "writes"]);
+    assert.deepEqual(catalogue.counts, [
+      "steps",
+      "comparisons",
+      "swaps",
+      "writes",
+      "lastComparisons",
+      "lastSwaps",
+      "lastWrites",
+    ]);
     assert.ok(
       ["touchedLow", "placed", "comparedFirst", "finished", "compareLine"].every((field) =>
         catalogue.state.includes(field),

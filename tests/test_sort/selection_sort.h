@@ -38,7 +38,8 @@ struct TextbookSelect {
   }
 
   Comparison compareNext(int* array) {
-    const Comparison compared{.first = least, .second = j};
+    const Comparison compared{
+        .first = least, .second = j, .firstValue = array[least], .secondValue = array[j]};
     if (array[j] < array[least]) {
       least = j;
     }
@@ -48,13 +49,13 @@ struct TextbookSelect {
     }
     std::swap(array[low], array[least]);
     ++j;
-    return {.first = compared.first,
-            .second = compared.second,
-            .swaps = 1,
-            .writes = 2,
-            .swappedFirst = low,
-            .swappedSecond = least,
-            .outcome = 1};
+    Comparison swapped = compared;
+    swapped.swaps = 1;
+    swapped.writes = 2;
+    swapped.swappedFirst = low;
+    swapped.swappedSecond = least;
+    swapped.outcome = 1;
+    return swapped;
   }
 };
 

@@ -12,6 +12,7 @@ import { Chart } from "./chart.js";
 import { format } from "./format.js";
 import { Grid } from "./grid.js";
 import { makeRaceInput } from "./input.js";
+import { sentenceOf, sortedRuns, variablesOf } from "./narrate.js";
 import { actionOf } from "./keys.js";
 import { bytesOfBase64, hasSimd, loadSorts } from "./module.js";
 import { Panel, largestBars } from "./panels.js";
@@ -53,7 +54,9 @@ class RacePage {
         this.addRow(sort);
       }
     };
-    this.panels = catalogue.sorts.map((sort) => new Panel(sort, sources[sort.name]));
+    this.panels = catalogue.sorts.map(
+      (sort, index) => new Panel(sort, sources[sort.name], () => this.drawPanel(index)),
+    );
     $("panels").append(...this.panels.map((panel) => panel.root));
     this.panels.forEach((panel, sort) =>
       panel.details.addEventListener("toggle", () => this.drawPanel(sort)),
@@ -160,6 +163,7 @@ class RacePage {
 
   startAgain() {
     this.sorts.startRace();
+    this.orders = this.race.steppers.map((stepper) => this.sorts.order(stepper));
     this.race.mode = this.choices.mode;
     this.race.fine = this.takesFineSteps();
     this.race.restart(this.count);
@@ -229,17 +233,40 @@ class RacePage {
     const race = this.race;
     const stepper = race.steppers[sort];
     const finish = race.finishes[sort];
+    const described = this.catalogue.sorts[sort];
+    const counts = race.countsOf(sort);
+    const state = race.stateOf(sort);
+    const view = this.viewOf(sort);
+    const order = this.orders[sort];
+    // The last whole step's range, where the last step was whole.
+    const stepRange = counts.steps > 0 && state.comparedFirst < 0 ? order[counts.steps - 1] : null;
+    const told = {
+      state,
+      counts,
+      view,
+      range: stepRange,
+      lastStep: {
+        comparisons: counts.lastComparisons,
+        swaps: counts.lastSwaps,
+        writes: counts.lastWrites,
+      },
+      variables: this.sorts.variables(stepper, sort),
+    };
     this.panels[sort].draw({
-      view: this.viewOf(sort),
-      state: race.stateOf(sort),
+      view,
+      state,
       placed: this.sorts.placed(stepper, this.count),
-      counts: race.countsOf(sort),
+      counts,
       finish,
       place: finish === null ? "" : race.placeOf(sort),
       count: this.count,
       range: this.range,
       fine: this.takesFineSteps(),
       strips: this.strips(),
+      sentence: sentenceOf(described, told),
+      variables: variablesOf(described, told),
+      invariantHolds: this.sorts.invariantHolds(stepper),
+      runs: described.marksSortedRuns ? sortedRuns(order, counts.steps) : [],
     });
   }
 

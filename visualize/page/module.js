@@ -218,6 +218,11 @@ export class Sorts {
     return this.exports.raceTextbookComparisons(sort, n, kind);
   }
 
+  // Whether the stepper's array holds its sort's invariant.
+  invariantHolds(stepper) {
+    return this.exports.raceInvariantHolds(stepper) === 1;
+  }
+
   formName(sort) {
     return this.string(this.exports.raceFormName(sort));
   }

@@ -1,13 +1,24 @@
 // The race's panels, one for each sort of the catalogue: its array as bars, or beyond
-// largestBars values as a strip that grows a row per step, with its marks; its counts, finish and
-// place; its array as a listing; and its source, the sort's recursion or, where the race takes fine
-// steps, its step's textbook form, with the line it takes marked.
+// largestBars values as a strip that grows a row per step, with its marks and their key; what its
+// last step did, in words; its counts, finish and place; its invariant and the check that it holds,
+// and at the end a sweep that checks the array is sorted; its array as a listing; and its source,
+// the sort's recursion or, where the race takes fine steps, its step's textbook form, with the
+// line it takes marked and the values of its variables beside it.
 import { countText, format, unitOf } from "./format.js";
+import { firstOutOfOrder } from "./narrate.js";
 import { barHeightOf, palette, paletteCss, shadeOf } from "./palette.js";
 
 export const largestBars = 1000;
 export const stripRows = 240;
-const markerHeight = 7; // the strip under the bars for the touched range and the placed elements
+// The strip under the bars: the touched range, the sorted runs, the elements in their final place.
+const markerHeight = 11;
+const sweepMilliseconds = 600;
+const marks = {
+  range: "#6e6e80",
+  runs: "#1f9e4a",
+  placed: "#e8112d",
+  checked: "#d8f3dc",
+};
 const countNames = ["steps", "comparisons", "swaps", "writes"];
 
 function element(name, attributes = {}, children = []) {
@@ -28,21 +39,41 @@ function codeBlock(className, text) {
   return element("pre", { class: `code ${className}` }, [code]);
 }
 
-function markLine(code, needles, shown) {
+// Marks the lines that hold one of needles, where shown, with values beside each ("" for none).
+function markLine(code, needles, shown, values = "") {
   for (const line of code.querySelectorAll(".line")) {
-    line.classList.toggle(
-      "current",
-      shown && needles.some((needle) => line.textContent.includes(needle)),
-    );
+    line.querySelector(".values")?.remove();
+    const current = shown && needles.some((needle) => line.textContent.includes(needle));
+    line.classList.toggle("current", current);
+    if (current && values !== "") {
+      line.append(element("span", { class: "values" }, [`    ${values}`]));
+    }
   }
+}
+
+// The key to the marks on the bars, beside them.
+function keyOf(sort) {
+  const swatch = (colour, text, className = "") =>
+    element("span", { class: `swatch ${className}` }, [
+      element("span", { class: "chip", style: `background:${colour}` }),
+      text,
+    ]);
+  return element("p", { class: "key" }, [
+    swatch("#e2e2ea", "the last step's range"),
+    swatch("#ffffff", "the two just compared", "outlined"),
+    ...(sort.marksSortedRuns ? [swatch(marks.runs, "a run in order")] : []),
+    ...(sort.placedName !== "" ? [swatch(marks.placed, "in its final place")] : []),
+  ]);
 }
 
 // The canvas a strip is put together in before it is stretched into its panel.
 let stripCanvas = null;
 
 export class Panel {
-  constructor(sort, source) {
+  // redraw draws the panel again from the race as it stands, as the final sweep asks each frame.
+  constructor(sort, source, redraw) {
     this.sort = sort;
+    this.redraw = redraw;
     const { key, name } = sort;
     this.canvas = element("canvas", {
       width: "400",
@@ -60,6 +91,9 @@ export class Panel {
       countsLine.append(...(index > 0 ? [", "] : []), value, "\u00a0", unit);
     });
     this.finish = element("p", { class: "finish", "aria-live": "polite" });
+    this.said = element("p", { class: "said" });
+    this.invariant = element("p", { class: "invariant" });
+    this.sweep = null;
     this.listing = element("output", { class: "listing" });
     this.details = element("details", {}, [
       element("summary", {}, ["The array now"]),
@@ -74,8 +108,11 @@ export class Panel {
       [
         element("h2", { id: `title-${key}` }, [name]),
         this.canvas,
+        keyOf(sort),
+        this.said,
         countsLine,
         this.finish,
+        this.invariant,
         this.details,
         this.sortCode,
         this.stepCode,
@@ -130,13 +167,13 @@ export class Panel {
   }
 
   drawMarkers(context, shown, x) {
-    const { state, placed, count } = shown;
+    const { state, placed, count, runs } = shown;
     const { width, height } = this.canvas;
     const top = height - markerHeight;
     context.fillStyle = "#ffffff";
     context.fillRect(0, top, width, markerHeight);
     if (state.touchedLow >= 0 && !state.finished) {
-      context.fillStyle = "#6e6e80";
+      context.fillStyle = marks.range;
       context.fillRect(
         x(state.touchedLow),
         top + 1,
@@ -144,12 +181,31 @@ export class Panel {
         2,
       );
     }
-    context.fillStyle = "#e8112d";
+    // Each run in order, with a gap at its ends to tell it from the next.
+    context.fillStyle = marks.runs;
+    for (const run of runs) {
+      const left = x(run.low) + 1;
+      context.fillRect(left, top + 4, Math.max(1, x(run.high + 1) - left - 1), 3);
+    }
+    context.fillStyle = marks.placed;
     for (let i = 0; i < count; ++i) {
       if (placed[i]) {
-        context.fillRect(x(i), top + 3, Math.max(2, x(i + 1) - x(i)), markerHeight - 3);
+        context.fillRect(x(i), top + 7, Math.max(2, x(i + 1) - x(i)), markerHeight - 7);
       }
     }
+  }
+
+  // The share of the array that the final sweep has checked so far, 0 to 1; null where none runs.
+  sweepShare(finished) {
+    if (!finished) {
+      this.sweep = null;
+      return null;
+    }
+    if (window.matchMedia("(prefers-reduced-motion: reduce)").matches) {
+      return 1;
+    }
+    this.sweep ??= { start: performance.now() };
+    return Math.min(1, (performance.now() - this.sweep.start) / sweepMilliseconds);
   }
 
   drawBars(shown) {
@@ -160,6 +216,10 @@ export class Panel {
     const barsHeight = height - markerHeight - 2;
     context.fillStyle = "#ffffff";
     context.fillRect(0, 0, width, height);
+    if (shown.swept !== null) {
+      context.fillStyle = marks.checked;
+      context.fillRect(0, 0, shown.swept * width, barsHeight);
+    }
     if (state.touchedLow >= 0 && !state.finished) {
       context.fillStyle = "#e2e2ea";
       context.fillRect(
@@ -212,6 +272,7 @@ export class Panel {
   draw(shown) {
     const { state, counts, finish, place, count, fine, strips } = shown;
     const { sort } = this;
+    shown.swept = this.sweepShare(state.finished === 1 && count > 1);
     if (strips) {
       this.drawStrip(shown);
     } else {
@@ -234,16 +295,44 @@ export class Panel {
       finish === null
         ? ""
         : `sorted at ${sort.step} ${format(finish.steps)}, after ${countText(sort, "comparisons", finish.comparisons)}, ${countText(sort, "swaps", finish.swaps)} and ${countText(sort, "writes", finish.writes)}${place === null ? "" : ` (${place})`}`;
+    this.said.textContent = shown.sentence;
+    this.invariant.textContent = this.invariantText(shown);
     this.sortCode.hidden = fine;
     this.stepCode.hidden = !fine;
-    markLine(this.sortCode, [sort.callLine], !fine && !state.finished);
+    markLine(this.sortCode, [sort.callLine], !fine && !state.finished, shown.variables);
     markLine(
       this.stepCode,
       [sort.compareLines[state.compareLine]],
       fine && state.comparedFirst >= 0 && !state.finished,
+      shown.variables,
     );
     if (this.details.open) {
       this.listing.textContent = Array.from(shown.view, (value) => `${value}, `).join("");
     }
+    // The sweep goes on in frames of its own until it has checked the whole array.
+    if (shown.swept !== null && shown.swept < 1 && !this.sweepDrawing) {
+      this.sweepDrawing = true;
+      window.requestAnimationFrame(() => {
+        this.sweepDrawing = false;
+        this.redraw();
+      });
+    }
+  }
+
+  // The invariant and whether the array holds it; once sorted, the final sweep's check.
+  invariantText({ state, view, invariantHolds, swept }) {
+    if (swept !== null) {
+      if (swept < 1) {
+        return "Checking from left to right that each value is at most the next…";
+      }
+      const outOfOrder = firstOutOfOrder(view);
+      return outOfOrder < 0
+        ? "Checked from left to right: each value is at most the next, so the array is sorted ✓"
+        : `Checked from left to right: ${view[outOfOrder - 1]} at ${outOfOrder - 1} is greater than ${view[outOfOrder]} after it ✗`;
+    }
+    if (state.touchedLow < 0) {
+      return `Invariant: ${this.sort.invariant}.`;
+    }
+    return `Invariant: ${this.sort.invariant}: ${invariantHolds ? "holds ✓" : "does not hold ✗"}`;
   }
 }
