@@ -22,9 +22,11 @@ constexpr int sortCount = static_cast<int>(std::size(raceSorts));
 constexpr int gridColumns = static_cast<int>(std::size(gridKinds));
 
 // The race's steppers, one per sort, then the grid's, a column of them for each of its kinds; then
-// one that looks ahead, a copy of another taken further to see what its next steps do; and one
-// that counts whole sorts of the sample.
-constexpr int stepperCount = sortCount + sortCount * gridColumns + 2;
+// a second race's, which plays the race ahead to count its ticks; then one that looks ahead, a copy
+// of another taken further to see what its next steps do; and one that counts whole sorts of the
+// sample.
+constexpr int aheadRace = sortCount * (1 + gridColumns);
+constexpr int stepperCount = aheadRace + sortCount + 2;
 constexpr int lookAheadStepper = stepperCount - 2;
 constexpr int sampleStepper = stepperCount - 1;
 SortStepper steppers[stepperCount];
@@ -390,6 +392,17 @@ extern "C" {
 [[clang::export_name("raceStart")]] void raceStart() {
   for (int sort = 0; sort < sortCount; ++sort) {
     startSort(steppers[sort], raceSorts[sort], input, inputCount);
+  }
+}
+
+// The stepper of the sort in the race that plays ahead of the race, and its start on the input.
+[[clang::export_name("raceAheadStepper")]] int raceAheadStepper(int sort) {
+  return isSort(sort) ? aheadRace + sort : -1;
+}
+
+[[clang::export_name("raceStartAhead")]] void raceStartAhead() {
+  for (int sort = 0; sort < sortCount; ++sort) {
+    startSort(steppers[aheadRace + sort], raceSorts[sort], input, inputCount);
   }
 }
 

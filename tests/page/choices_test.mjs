@@ -15,12 +15,37 @@ describe("the address", () => {
       mode: "writes",
       fine: true,
       speed: 0,
+      tick: 0,
+      values: null,
     };
     assert.equal(
       address.addressOf(choices),
-      "#input=reversed&size=10&seed=0&mode=writes&fine=1&speed=0",
+      "#input=reversed&size=10&seed=0&mode=writes&fine=1&speed=0&tick=0",
     );
     assert.deepEqual(address.choicesFromAddress(address.addressOf(choices), kinds, 10000), choices);
+  });
+
+  test("a moment: the tick, and typed values where they are few", () => {
+    const choices = {
+      ...address.defaultChoices,
+      kind: "your-values",
+      tick: 37,
+      values: address.valuesForAddress([7, -1, 4]),
+    };
+    assert.match(address.addressOf(choices), /&tick=37&values=7%2C-1%2C4$/);
+    const read = address.choicesFromAddress(address.addressOf(choices), kinds, 10000);
+    assert.deepEqual([read.tick, read.values], [37, "7,-1,4"]);
+    assert.equal(address.valuesForAddress(new Array(201).fill(1)), null, "too many");
+    assert.equal(address.valuesForAddress([]), null);
+    for (const hash of [
+      "#values=1,,2",
+      "#values=a",
+      "#values=1.5",
+      `#values=${"1,".repeat(200)}1`,
+    ]) {
+      assert.equal(address.choicesFromAddress(hash, kinds, 10000).values, null, hash);
+    }
+    assert.equal(address.choicesFromAddress("#tick=-3", kinds, 10000).tick, 0);
   });
 
   test("the largest size and seed, and every value beyond them, or not a whole number, keeps the one before", () => {

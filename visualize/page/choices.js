@@ -1,11 +1,14 @@
 // The race's choices and the address that holds them, so that a race can be linked and shown
-// again: the kind of input, its size and seed, the race's mode, whether it takes fine steps, and
-// its speed.
+// again at any moment: the kind of input, its size and seed, typed values where they are few, the
+// race's mode, whether it takes fine steps, its speed, and the tick it stands at.
 import { modes } from "./race.js";
 import { speeds } from "./playing.js";
 
 export const smallestSize = 10;
 export const largestSeed = 4294967295;
+// The most typed values an address holds, and the most ticks it names.
+export const valuesInAddress = 200;
+const largestTick = 1e9;
 
 export const defaultChoices = {
   kind: "random",
@@ -14,7 +17,15 @@ export const defaultChoices = {
   mode: "steps",
   fine: false,
   speed: 4,
+  tick: 0,
+  values: null,
 };
+
+// Typed values as an address writes them, or null where there are none or too many: whole
+// numbers joined by commas.
+export function valuesForAddress(values) {
+  return values.length > 0 && values.length <= valuesInAddress ? values.join(",") : null;
+}
 
 // The choices an address's fragment holds, each where it is one the page takes, else the one
 // before (an empty number is none); largestSize is the most values a race holds.
@@ -39,12 +50,24 @@ export function choicesFromAddress(hash, kinds, largestSize, before = defaultCho
     mode: modes.includes(choices.get("mode")) ? choices.get("mode") : "steps",
     fine: choices.get("fine") === "1",
     speed: whole("speed", 0, speeds.length - 1, before.speed),
+    tick: whole("tick", 0, largestTick, 0),
+    values: readValues(choices.get("values")),
   };
 }
 
+// The values of an address: whole numbers joined by commas, at most valuesInAddress; else null.
+function readValues(text) {
+  if (text === null || !/^-?\d+(,-?\d+)*$/.test(text)) {
+    return null;
+  }
+  const values = text.split(",");
+  return values.length <= valuesInAddress ? text : null;
+}
+
 export function addressOf(choices) {
-  const { kind, size, seed, mode, fine, speed } = choices;
-  return `#${new URLSearchParams({ input: kind, size, seed, mode, fine: fine ? 1 : 0, speed })}`;
+  const { kind, size, seed, mode, fine, speed, tick, values } = choices;
+  const fields = { input: kind, size, seed, mode, fine: fine ? 1 : 0, speed, tick };
+  return `#${new URLSearchParams(values === null ? fields : { ...fields, values })}`;
 }
 
 // A whole number typed into a field named what: the number, kept within least..greatest, or

@@ -1,11 +1,12 @@
-// The race page: its controls, keys and address, the main race and its panels, and the page's
-// start, which loads the module and builds the page from the module's catalogue.
+// The race page: its controls, keys and address, the main race, its panels and its timeline, and
+// the page's start, which loads the module and builds the page from the module's catalogue.
 import {
   addressOf,
   choicesFromAddress,
   defaultChoices,
   largestSeed,
   smallestSize,
+  valuesForAddress,
   wholeNumberIn,
 } from "./choices.js";
 import { Chart } from "./chart.js";
@@ -18,9 +19,14 @@ import { bytesOfBase64, hasSimd, loadSorts } from "./module.js";
 import { Panel, largestBars } from "./panels.js";
 import { Player, speeds } from "./playing.js";
 import { Race } from "./race.js";
+import { Recording, canRecord } from "./recording.js";
 import { Sound } from "./sound.js";
+import { ticksInAll, seekWork } from "./timeline.js";
 import { Timing } from "./timing.js";
 import { Queue, inSlices } from "./work.js";
+
+// How often the address follows a race that plays, at most.
+const addressMilliseconds = 1000;
 
 const largestFine = 100;
 const reducedMotion = window.matchMedia("(prefers-reduced-motion: reduce)");
@@ -61,12 +67,22 @@ class RacePage {
     this.panels.forEach((panel, sort) =>
       panel.details.addEventListener("toggle", () => this.drawPanel(sort)),
     );
+    // The ticks of the whole race, once the race played ahead has counted them, else null; and the
+    // tick the timeline asks for.
+    this.ticksInAll = null;
+    this.counting = 0;
+    this.seekTarget = 0;
+    this.addressWritten = 0;
+    this.recording = new Recording(this.panels, (sort) => this.race.countsOf(sort));
     this.player = new Player({
       takeTick: (deadline) => this.race.tick(false, deadline),
       rate: () => this.rate(),
       onFrame: () => {
         if (!reducedMotion.matches || !this.player.playing) {
           this.draw();
+        }
+        if (!this.player.playing || performance.now() - this.addressWritten > addressMilliseconds) {
+          this.writeAddress();
         }
         this.sound.afterTicks(this.player.playing, this.range, (sort) => this.viewOf(sort));
       },
@@ -124,7 +140,6 @@ class RacePage {
 
   // A new input from the choices; where it cannot be read, the race stays as it was.
   startChosenInput() {
-    this.writeAddress();
     const kind = this.kind();
     const bytes = {
       sample: () => new TextEncoder().encode($("sample-numbers").textContent),
@@ -135,6 +150,7 @@ class RacePage {
     if (!input.made) {
       this.say(input.message);
       this.draw();
+      this.writeAddress();
       return;
     }
     this.count = input.count;
@@ -154,11 +170,16 @@ class RacePage {
       this.grid.reset(this.choices.size, this.choices.seed);
     }
     this.startAgain();
+    this.countTicks();
+    this.writeAddress();
   }
 
   restart() {
     this.pause();
-    return this.queue.add(async () => this.startAgain());
+    return this.queue.add(async () => {
+      this.startAgain();
+      this.writeAddress();
+    });
   }
 
   startAgain() {
@@ -208,8 +229,51 @@ class RacePage {
       this.race.fine = this.takesFineSteps();
       await this.finishTick(true);
       this.draw();
+      this.writeAddress();
       this.sound.afterTicks(true, this.range, (sort) => this.viewOf(sort));
     });
+  }
+
+  // Counts the ticks of the whole race by a race played ahead, for the timeline, a part a frame;
+  // a new input, mode or step size counts them again.
+  countTicks() {
+    const counting = ++this.counting;
+    this.ticksInAll = null;
+    ticksInAll(
+      this.sorts,
+      { mode: this.choices.mode, fine: this.takesFineSteps(), count: this.count },
+      () => counting === this.counting,
+    ).then((ticks) => {
+      if (ticks !== null) {
+        this.ticksInAll = ticks;
+        this.draw();
+      }
+    });
+  }
+
+  // Takes the race to tick target, from where it stands or from its start, as the timeline and a
+  // link to a moment ask; a later target replaces one not reached yet.
+  seek(target) {
+    this.pause();
+    this.seekTarget = target;
+    if (this.seeking) {
+      return this.seeking;
+    }
+    this.seeking = this.queue.add(async () => {
+      this.race.fine = this.takesFineSteps();
+      await inSlices(
+        seekWork(
+          this.race,
+          () => this.seekTarget,
+          () => this.startAgain(),
+        ),
+        () => this.draw(),
+      );
+      this.seeking = null;
+      this.draw();
+      this.writeAddress();
+    });
+    return this.seeking;
   }
 
   back() {
@@ -226,6 +290,7 @@ class RacePage {
         });
       }
       this.draw();
+      this.writeAddress();
     });
   }
 
@@ -289,6 +354,15 @@ class RacePage {
     $("play").disabled = finished && !playing;
     $("step").disabled = finished && !this.race.midTick;
     $("back").disabled = this.race.ticks === 0;
+    $("timeline-step").disabled = $("step").disabled;
+    $("timeline-back").disabled = $("back").disabled;
+    const ticks = this.race.ticks;
+    const known = this.ticksInAll !== null;
+    $("timeline").max = String(known ? this.ticksInAll : ticks);
+    $("timeline").value = String(ticks);
+    $("tick-shown").textContent = known
+      ? `tick ${format(ticks)} of ${format(this.ticksInAll)}`
+      : `tick ${format(ticks)}, counting the ticks in all…`;
     $("fine").disabled = !this.fineAllowed();
     const kind = this.kind();
     $("size").disabled = !kind.sized;
@@ -307,14 +381,70 @@ class RacePage {
       this.catalogue.capacity,
       this.choices,
     );
+    if (this.choices.values !== null) {
+      $("values-text").value = this.choices.values.replaceAll(",", ", ");
+      this.yourValues = new TextEncoder().encode(this.choices.values);
+    }
+  }
+
+  // The address of the race as it stands: its choices, the tick it stands at and, for typed
+  // values, the values where they are few.
+  address() {
+    const values =
+      this.kind().numbersFile === "values" ? valuesForAddress([...this.sorts.input()]) : null;
+    return addressOf({ ...this.choices, tick: this.race.ticks, values });
   }
 
   writeAddress() {
+    this.addressWritten = performance.now();
+    $("link").value = `${window.location.href.replace(/#.*$/, "")}${this.address()}`;
     try {
-      window.history.replaceState(null, "", addressOf(this.choices));
+      window.history.replaceState(null, "", this.address());
     } catch {
       // Some browsers keep pages opened from files from changing their address; the race goes on.
     }
+  }
+
+  // Copies the link to the race as it stands; where the browser does not let the page write to
+  // the clipboard, the link is selected, to be copied by hand.
+  async copyLink() {
+    this.writeAddress();
+    const many =
+      this.kind().numbersFile === "values" && valuesForAddress([...this.sorts.input()]) === null;
+    const note = many
+      ? " Your values are too many for a link: it opens the race on the values typed by default."
+      : "";
+    // A browser may hold the clipboard's promise until the person allows it, or for ever.
+    const refused = new Promise((_, reject) => setTimeout(reject, 1000));
+    try {
+      await Promise.race([navigator.clipboard.writeText($("link").value), refused]);
+      this.say(`Copied the link to tick ${format(this.race.ticks)}.${note}`);
+    } catch {
+      $("link").select();
+      this.say(
+        `The link to tick ${format(this.race.ticks)} is selected: copy it with your keys.${note}`,
+      );
+    }
+  }
+
+  async toggleRecording() {
+    if (!this.recording.recording) {
+      this.recording.start();
+      $("record").textContent = "Stop recording";
+      $("record").setAttribute("aria-pressed", "true");
+      $("record-status").textContent = "Recording: play, step or go back, and stop when done.";
+      return;
+    }
+    const { video, seconds } = await this.recording.stop();
+    $("record").textContent = "Record a video";
+    $("record").setAttribute("aria-pressed", "false");
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(video);
+    link.download = `race-${this.choices.kind}.webm`;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    $("record-status").textContent =
+      `Saved ${seconds.toFixed(1)} s of the race as ${link.download}.`;
   }
 
   showChoices() {
@@ -367,6 +497,7 @@ class RacePage {
         this.queue.add(async () => {
           await this.endTick();
           this.race.setMode(radio.value);
+          this.countTicks();
           this.writeAddress();
           this.draw();
         });
@@ -375,9 +506,16 @@ class RacePage {
     $("fine").addEventListener("change", () => {
       this.choices.fine = $("fine").checked;
       this.race.fine = this.takesFineSteps();
+      this.countTicks();
       this.writeAddress();
       this.draw();
     });
+    $("timeline").addEventListener("input", () => this.seek(Number($("timeline").value)));
+    $("timeline-step").addEventListener("click", () => this.stepOnce());
+    $("timeline-back").addEventListener("click", () => this.back());
+    $("copy-link").addEventListener("click", () => this.copyLink());
+    $("record").hidden = !canRecord();
+    $("record").addEventListener("click", () => this.toggleRecording());
     $("speed").addEventListener("input", () => {
       this.choices.speed = Number($("speed").value);
       this.writeAddress();
@@ -387,6 +525,7 @@ class RacePage {
       if (this.player.playing) {
         this.pause();
         this.draw();
+        this.writeAddress();
       } else {
         this.play();
       }
@@ -475,6 +614,7 @@ async function start() {
   page.showChoices();
   page.wire();
   page.chooseInput();
+  page.seek(page.choices.tick);
   page.grid = new Grid(sorts, () => page.rate());
   page.grid.reset(page.choices.size, page.choices.seed);
   document.documentElement.dataset.race = "ready";

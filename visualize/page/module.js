@@ -104,6 +104,15 @@ export class Sorts {
     return this.exports.raceStartGrid(size, seed >>> 0);
   }
 
+  // The race that plays ahead of the race, on the same input, to count its ticks.
+  startAhead() {
+    this.exports.raceStartAhead();
+  }
+
+  aheadStepper(sort) {
+    return this.exports.raceAheadStepper(sort);
+  }
+
   gridStepper(column, sort) {
     return this.exports.raceGridStepper(column, sort);
   }
