@@ -26,6 +26,7 @@ struct TextbookBubbleUp {
       compared.swappedFirst = j - 1;
       compared.swappedSecond = j;
       compared.outcome = 1;
+      compared.holds = true;
     }
     --j;
     return compared;

@@ -11,7 +11,8 @@
 
 // What one comparison did: the two positions of the array that it compared and the values it
 // found there, the swaps and writes of elements that it made, the two positions it swapped (-1
-// where none), what it decided, and which of the step's compare lines made it. A swap is one
+// where none), what it decided, which of the step's compare lines made it, and whether that line's
+// condition held. A swap is one
 // exchange of two elements, also of an element with itself; a write is one store of an element into
 // the array or into a scratch buffer: two for each swap. The outcome is 1 where the second element
 // went first (a merge took from its right run) or a pair swapped, else 0.
@@ -26,6 +27,7 @@ struct Comparison {
   int outcome = 0;
   int firstValue = 0;
   int secondValue = 0;
+  bool holds = false;
 };
 
 // The comparisons, swaps and writes of one or more steps.

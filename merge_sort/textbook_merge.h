@@ -28,6 +28,7 @@ struct TextbookMerge {
                         .firstValue = array[left],
                         .secondValue = array[right]};
     if (array[left] < array[right]) {
+      compared.holds = true;
       scratch[out++] = array[left++];
     } else {
       scratch[out++] = array[right++];

@@ -39,7 +39,8 @@ struct TextbookSplit {
                 .second = left,
                 .line = 0,
                 .firstValue = pivot,
-                .secondValue = array[left]};
+                .secondValue = array[left],
+                .holds = leftScanStopped};
       }
       leftScanStopped = true;
     }
@@ -49,7 +50,8 @@ struct TextbookSplit {
               .second = right,
               .line = 1,
               .firstValue = pivot,
-              .secondValue = array[right]};
+              .secondValue = array[right],
+              .holds = true};
     }
     leftScanStopped = false;
     Comparison swapped{.first = low,

@@ -89,6 +89,12 @@ struct SortSteps {
   const char* (*formName)();
 };
 
+// A question the page asks of a sort's next step: its kind and its words.
+struct Question {
+  const char* kind;
+  const char* text;
+};
+
 struct RaceSort {
   const char* name;       // as the program names it: "bubbleSort"
   const char* key;        // for the page's styles and sort-steps' files: "bubble"
@@ -105,8 +111,15 @@ struct RaceSort {
   const char* placedName;
   // The textbook count of comparisons on the kind of input.
   TextbookCount (*textbookCount)(const InputKind& kind);
-  // What a fine step did, by its outcome (see Comparison), in the words the page says it in.
+  // What a fine step did, by its outcome (see Comparison), in the words the page says it in; and
+  // why, by its compare line and whether the line's condition held, with {first} and {second}
+  // for the values it compared.
   const char* outcomes[2];
+  const char* whys[2][2];
+  // The questions the page asks of the sort's next step, by kind: "swap", will the two compared
+  // next swap; "takes", which of the two goes first; "pair", which two swap next within the step;
+  // "placed", where the step puts an element in its final place. Each with its words; "" for none.
+  Question questions[2];
   // The sort's invariant, in the words the page writes it in, and its check on array[0..count-1]
   // after steps steps of order, with placed marking the elements in their final places; and
   // whether the ranges that its steps finish are each sorted, which the page marks.
@@ -386,6 +399,10 @@ inline constexpr RaceSort raceSorts[] = {
      "pass",
      quadraticEveryTime,
      {"no swap", "swapped"},
+     {{"{second} is not less than {first}: no swap", "{second} is less than {first}: they swap"},
+      {"", ""}},
+     {{"swap", "Will these two swap?"},
+      {"placed", "Where will this pass's smallest value stop? Click its place."}},
      "after each pass, the front holds the smallest values in order",
      frontHoldsTheSmallest,
      false,
@@ -403,6 +420,10 @@ inline constexpr RaceSort raceSorts[] = {
      "",
      mergeSortCount,
      {"took the left run's", "took the right run's"},
+     {{"{first} is not less than {second}: the right run's {second} goes first",
+       "{first} is less than {second}: the left run's {first} goes first"},
+      {"", ""}},
+     {{"takes", "Which value goes next into the scratch buffer? Click it."}, {"", ""}},
      "every run merged so far is in order",
      mergedRunsAreSorted,
      true,
@@ -420,6 +441,12 @@ inline constexpr RaceSort raceSorts[] = {
      "pivotIndex",
      quickSortCount,
      {"no swap", "swapped"},
+     {{"{second} is at most the pivot {first}: the left scan goes on",
+       "{second} is greater than the pivot {first}: the left scan stops there"},
+      {"{second} is at most the pivot {first}: the right scan stops there",
+       "{second} is greater than the pivot {first}: the right scan goes on"}},
+     {{"pair", "Which two do the scans swap next? Click both."},
+      {"placed", "Where will the pivot land? Click its place."}},
      "each pivot placed has only values at most it before it, and at least it after it",
      pivotsSplitTheArray,
      false,
@@ -438,6 +465,9 @@ inline constexpr RaceSort raceSorts[] = {
      "low",
      quadraticEveryTime,
      {"no swap", "swapped"},
+     {{"{second} is not less than {first}", "{second} is less than {first}: the least so far"},
+      {"", ""}},
+     {{"placed", "Where will the least value go? Click its place."}, {"", ""}},
      "after each selection, the front holds the smallest values in order",
      frontHoldsTheSmallest,
      false,

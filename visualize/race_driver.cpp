@@ -101,6 +101,7 @@ bool takeFineStep(SortStepper& stepper) {
   stepper.outcome = compared.outcome;
   stepper.firstValue = compared.firstValue;
   stepper.secondValue = compared.secondValue;
+  stepper.holds = compared.holds;
   stepper.lastCounts = {};
   stepper.lastCounts.add(compared);
   if (steps.finished(stepper.fine)) {

@@ -41,6 +41,7 @@ struct SortStepper {
   // The values that the last fine step compared, and the counts of the last step or fine step.
   int firstValue = 0;
   int secondValue = 0;
+  bool holds = false;
   StepCounts lastCounts;
   // Whether a step is part taken by fine steps, and where its textbook step stands.
   bool fineUnderWay = false;

@@ -71,6 +71,7 @@ constexpr StateField stateFields[] = {
     {"outcome", [](const SortStepper& stepper) { return stepper.outcome; }},
     {"firstValue", [](const SortStepper& stepper) { return stepper.firstValue; }},
     {"secondValue", [](const SortStepper& stepper) { return stepper.secondValue; }},
+    {"holds", [](const SortStepper& stepper) { return stepper.holds ? 1 : 0; }},
 };
 std::int32_t state[std::size(stateFields)];
 
@@ -237,6 +238,25 @@ void writeSort(Json& json, const RaceSort& sort) {
   json.name("outcomes");
   array(json, sort.outcomes, [&](const char* words) { json.string(words); });
   json.raw(",");
+  json.name("whys");
+  array(json, sort.whys, [&](const char* const(&line)[2]) {
+    array(json, line, [&](const char* words) { json.string(words); });
+  });
+  json.raw(",");
+  json.name("questions");
+  json.raw("[");
+  bool firstQuestion = true;
+  for (const Question& question : sort.questions) {
+    if (*question.kind != '\0') {
+      json.raw(firstQuestion ? "{" : ",{");
+      firstQuestion = false;
+      json.field("kind", question.kind);
+      json.raw(",");
+      json.field("text", question.text);
+      json.raw("}");
+    }
+  }
+  json.raw("],");
   json.name("variables");
   array(json,
         std::span(sort.steps.variableNames, static_cast<std::size_t>(sort.steps.variableCount)),

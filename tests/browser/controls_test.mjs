@@ -283,6 +283,11 @@ describe("the controls", () => {
       (blocks) => blocks.filter((block) => block.scrollWidth > block.clientWidth).length,
     );
     assert.equal(cut, 0, "no line of source runs past its box");
+    for (const kind of ["your-file", "your-values"]) {
+      await page.select("#kind", kind);
+      const width = await page.evaluate(() => document.documentElement.scrollWidth);
+      assert.ok(width <= 390, `with ${kind} the page is ${width} px wide`);
+    }
     page.checkClean();
     await page.close();
   });

@@ -38,10 +38,11 @@ struct TextbookSelect {
   }
 
   Comparison compareNext(int* array) {
-    const Comparison compared{
+    Comparison compared{
         .first = least, .second = j, .firstValue = array[least], .secondValue = array[j]};
     if (array[j] < array[least]) {
       least = j;
+      compared.holds = true;
     }
     ++j;
     if (j <= high) {

@@ -13,6 +13,15 @@ import { Chart } from "./chart.js";
 import { format } from "./format.js";
 import { Grid } from "./grid.js";
 import { makeRaceInput } from "./input.js";
+import {
+  Turn,
+  answerText,
+  isRight,
+  largestPredict,
+  largestTurn,
+  questionsOf,
+  randomOf,
+} from "./learner.js";
 import { sentenceOf, sortedRuns, variablesOf } from "./narrate.js";
 import { actionOf } from "./keys.js";
 import { bytesOfBase64, hasSimd, loadSorts } from "./module.js";
@@ -74,8 +83,17 @@ class RacePage {
     this.seekTarget = 0;
     this.addressWritten = 0;
     this.recording = new Recording(this.panels, (sort) => this.race.countsOf(sort));
+    // Taking part: watching, predicting or taking a sort's steps by hand; the question asked and
+    // the score, where predicting; where a question's step is being shown, till when; the turn.
+    this.learn = "watch";
+    this.asked = null;
+    this.score = { right: 0, asked: 0 };
+    this.ticksSinceAsked = 0;
+    this.showing = null;
+    this.answered = false;
+    this.turn = null;
     this.player = new Player({
-      takeTick: (deadline) => this.race.tick(false, deadline),
+      takeTick: (deadline) => this.takeTick(deadline),
       rate: () => this.rate(),
       onFrame: () => {
         if (!reducedMotion.matches || !this.player.playing) {
@@ -98,6 +116,293 @@ class RacePage {
       $("kind").append(option);
     }
     $("size").max = String(catalogue.capacity);
+    catalogue.sorts.forEach((sort, index) => {
+      const option = document.createElement("option");
+      option.value = String(index);
+      option.textContent = sort.name;
+      $("turn-sort").append(option);
+    });
+  }
+
+  // A tick of the race as it plays; where predicting, first the question due, which stops the
+  // race until it is answered, and after the answer the ticks until its step is shown.
+  takeTick(deadline) {
+    if (!this.race.midTick && this.questionDue() && this.askQuestion()) {
+      return false;
+    }
+    const goesOn = this.race.tick(false, deadline);
+    if (goesOn === "more") {
+      return "more";
+    }
+    return this.afterTick() && goesOn;
+  }
+
+  // After a tick, where predicting: the ticks since the last question, and the end of showing an
+  // answer's step, after which its rings go at the next tick. Returns whether to play on.
+  afterTick() {
+    ++this.ticksSinceAsked;
+    if (this.showing === null) {
+      if (this.answered) {
+        this.answered = false;
+        this.panels.forEach((panel) => {
+          panel.rings = {};
+        });
+      }
+      return true;
+    }
+    if (!this.showing.done()) {
+      return true;
+    }
+    const { wasPlaying } = this.showing;
+    this.showing = null;
+    this.answered = true;
+    return wasPlaying;
+  }
+
+  questionDue() {
+    return (
+      this.learn === "predict" &&
+      this.asked === null &&
+      this.showing === null &&
+      this.ticksSinceAsked >= Number($("ask-every").value) &&
+      !this.race.allFinished()
+    );
+  }
+
+  // Asks a question of one of the unfinished sorts' next steps, chosen by the seed and the tick;
+  // returns false where none can be asked now.
+  askQuestion() {
+    const random = randomOf(this.choices.seed ^ Math.imul(this.race.ticks + 1, 0x9e3779b1));
+    const questions = this.race
+      .unfinished()
+      .flatMap((sort) =>
+        questionsOf(
+          this.sorts,
+          this.catalogue.sorts[sort],
+          this.race.steppers[sort],
+          this.count,
+        ).map((question) => ({ ...question, sort })),
+      );
+    if (questions.length === 0) {
+      return false;
+    }
+    const question = questions[Math.floor(random() * questions.length)];
+    this.asked = { ...question, wasPlaying: this.player.playing, picked: [] };
+    this.pause();
+    const panel = this.panels[question.sort];
+    const view = this.viewOf(question.sort);
+    panel.rings = { asked: question.asked };
+    const about =
+      question.asked.length === 2
+        ? ` ${view[question.asked[0]]} at ${question.asked[0]} and ${view[question.asked[1]]} at ${question.asked[1]}.`
+        : "";
+    const skip = { label: "Skip", act: () => this.answer(null) };
+    if (question.kind === "swap") {
+      panel.setAsk(`${question.text}${about}`, [
+        { label: "Yes", act: () => this.answer(true) },
+        { label: "No", act: () => this.answer(false) },
+        skip,
+      ]);
+      panel.answers.querySelector("button").focus();
+    } else {
+      panel.setAsk(`${question.text}${about}`, [skip]);
+      panel.pickBars((at) => this.pickAnswer(at), this.count);
+      panel.canvas.focus();
+    }
+    panel.tell("", `${this.score.right} of ${this.score.asked} right`);
+    this.draw();
+    return true;
+  }
+
+  // Drops the question asked, unanswered, as going back or elsewhere on the timeline does.
+  dropQuestion() {
+    if (this.asked !== null) {
+      const panel = this.panels[this.asked.sort];
+      panel.setAsk(null);
+      panel.pickBars(null, this.count);
+      panel.rings = {};
+      this.asked = null;
+    }
+    this.showing = null;
+  }
+
+  pickAnswer(at) {
+    const asked = this.asked;
+    if (asked.kind !== "pair") {
+      this.answer(at);
+      return;
+    }
+    asked.picked.push(at);
+    this.panels[asked.sort].rings = { asked: asked.asked, chosen: asked.picked };
+    if (asked.picked.length === 2) {
+      this.answer(asked.picked);
+    } else {
+      this.panels[asked.sort].tell("Now the other of the two.");
+      this.drawPanel(asked.sort);
+    }
+  }
+
+  // Checks the answer (null where the question was skipped) against the module's next step, says
+  // so beside the code's answer, and shows the step as the code takes it.
+  answer(given) {
+    const asked = this.asked;
+    this.asked = null;
+    this.ticksSinceAsked = 0;
+    const panel = this.panels[asked.sort];
+    panel.pickBars(null, this.count);
+    const view = this.viewOf(asked.sort);
+    const theirs = answerText(asked, asked.answer, view);
+    const positions = (answer) =>
+      asked.kind === "swap" ? asked.asked : asked.kind === "pair" ? answer : [answer];
+    if (given === null) {
+      panel.rings = { right: positions(asked.answer) };
+      panel.tell(`Skipped: the code's answer is ${theirs}, as ${asked.why}.`);
+    } else {
+      const right = isRight(asked, given);
+      this.score.asked += 1;
+      this.score.right += right ? 1 : 0;
+      panel.rings = right
+        ? { chosen: positions(given) }
+        : { chosen: positions(given), right: positions(asked.answer) };
+      panel.feedback.className = `feedback ${right ? "right" : "wrong"}`;
+      panel.tell(
+        right
+          ? `Right: ${theirs}, as ${asked.why}.`
+          : `You said ${answerText(asked, given, view)}; the code's answer is ${theirs}, as ${asked.why}.`,
+        `${this.score.right} of ${this.score.asked} right`,
+      );
+    }
+    panel.setAsk(asked.text);
+    this.showAnswer(asked);
+  }
+
+  // Plays the race on until the asked sort has taken the step that answers the question.
+  showAnswer(asked) {
+    const before = this.race.countsOf(asked.sort);
+    const taken = { swap: "comparisons", takes: "comparisons", pair: "swaps", placed: "steps" }[
+      asked.kind
+    ];
+    this.showing = {
+      wasPlaying: asked.wasPlaying,
+      done: () => this.race.countsOf(asked.sort)[taken] > before[taken] || this.race.allFinished(),
+    };
+    this.play();
+  }
+
+  // Begins the learner's turn at the chosen sort, on the race's input of at most largestTurn
+  // values; returns false, saying why, where the input is larger.
+  startTurn() {
+    for (const panel of this.panels) {
+      panel.setAsk(null);
+      panel.pickBars(null, this.count);
+      panel.rings = {};
+    }
+    if (this.count > largestTurn) {
+      this.say(
+        `Your turn takes up to ${largestTurn} values: choose a size up to ${largestTurn}, or type your values.`,
+      );
+      return false;
+    }
+    const sort = Number($("turn-sort").value);
+    const described = this.catalogue.sorts[sort];
+    this.turn = new Turn(this.sorts, described, this.race.steppers[sort], this.count);
+    this.turnPicked = null;
+    const panel = this.panels[sort];
+    const buttons = [{ label: "Hint", act: () => this.turnHint() }];
+    if (!this.turn.takes) {
+      buttons.push({ label: "It is sorted", act: () => this.turnAct(() => this.turn.sorted()) });
+    }
+    panel.setAsk(
+      this.turn.takes
+        ? `Your turn at ${described.name}: click the value that goes next into the scratch buffer.`
+        : `Your turn at ${described.name}: click the two bars the code swaps next (the same bar twice to swap one with itself), or say it is sorted.`,
+      buttons,
+    );
+    panel.tell("", "");
+    panel.pickBars((at) => this.turnPick(at), this.count);
+    this.draw();
+    return true;
+  }
+
+  turnPick(at) {
+    if (this.turn.finished()) {
+      return;
+    }
+    const sort = this.catalogue.sorts.indexOf(this.turn.sort);
+    if (this.turn.takes) {
+      this.turnAct(() => this.turn.takeAt(at));
+    } else if (this.turnPicked === null) {
+      this.turnPicked = at;
+      this.panels[sort].rings = { chosen: [at] };
+      this.panels[sort].tell("Now the bar to swap it with.");
+      this.drawPanel(sort);
+    } else {
+      const pair = [this.turnPicked, at];
+      this.turnPicked = null;
+      this.turnAct(() => this.turn.swap(pair));
+    }
+  }
+
+  turnAct(action) {
+    if (this.turn.finished()) {
+      return;
+    }
+    const { right, said, rings } = action();
+    const sort = this.catalogue.sorts.indexOf(this.turn.sort);
+    const panel = this.panels[sort];
+    panel.rings = rings;
+    panel.feedback.className = `feedback ${right ? "right" : "wrong"}`;
+    this.race.noteFinishes();
+    const { actions, right: rightActions } = this.turn;
+    if (this.turn.finished()) {
+      const { comparisons, swaps, writes } = this.race.countsOf(sort);
+      panel.pickBars(null, this.count);
+      panel.tell(
+        `${said} Done: ${rightActions} of ${actions} actions right; the sort made ${comparisons} comparisons, ${swaps} swaps and ${writes} writes, as the race counts them.`,
+        `${rightActions} of ${actions} right`,
+      );
+    } else {
+      panel.tell(said, `${rightActions} of ${actions} right`);
+    }
+    this.draw();
+  }
+
+  turnHint() {
+    const { said, rings } = this.turn.hint();
+    const sort = this.catalogue.sorts.indexOf(this.turn.sort);
+    this.panels[sort].rings = rings;
+    this.panels[sort].feedback.className = "feedback";
+    this.panels[sort].tell(said);
+    this.drawPanel(sort);
+  }
+
+  // Watching, predicting or taking a turn, as the learner chooses.
+  setLearning(learn) {
+    this.pause();
+    return this.queue.add(async () => {
+      await this.endTick();
+      this.say("");
+      this.learn = learn;
+      this.asked = null;
+      this.showing = null;
+      this.turn = null;
+      this.score = { right: 0, asked: 0 };
+      this.ticksSinceAsked = Number($("ask-every").value);
+      for (const panel of this.panels) {
+        panel.setAsk(null);
+        panel.pickBars(null, this.count);
+        panel.rings = {};
+      }
+      if (learn === "predict" && this.count > largestPredict) {
+        this.say(`Predicting takes up to ${largestPredict} values: choose a smaller size.`);
+      } else if (learn === "turn") {
+        this.startAgain();
+        this.startTurn();
+      } else if (learn === "predict") {
+        this.say("Play or step: before a step, the race asks what it will do.");
+      }
+      this.draw();
+    });
   }
 
   kind() {
@@ -113,7 +418,7 @@ class RacePage {
   }
 
   takesFineSteps() {
-    return this.choices.fine && this.fineAllowed();
+    return (this.choices.fine || this.learn === "turn") && this.fineAllowed();
   }
 
   strips() {
@@ -170,6 +475,9 @@ class RacePage {
       this.grid.reset(this.choices.size, this.choices.seed);
     }
     this.startAgain();
+    if (this.learn === "turn") {
+      this.startTurn();
+    }
     this.countTicks();
     this.writeAddress();
   }
@@ -178,6 +486,9 @@ class RacePage {
     this.pause();
     return this.queue.add(async () => {
       this.startAgain();
+      if (this.learn === "turn") {
+        this.startTurn();
+      }
       this.writeAddress();
     });
   }
@@ -185,6 +496,16 @@ class RacePage {
   startAgain() {
     this.sorts.startRace();
     this.orders = this.race.steppers.map((stepper) => this.sorts.order(stepper));
+    this.asked = null;
+    this.showing = null;
+    this.ticksSinceAsked = Number($("ask-every").value);
+    for (const panel of this.panels) {
+      panel.rings = {};
+      if (this.learn !== "turn") {
+        panel.setAsk(null);
+        panel.pickBars(null, 0);
+      }
+    }
     this.race.mode = this.choices.mode;
     this.race.fine = this.takesFineSteps();
     this.race.restart(this.count);
@@ -198,6 +519,9 @@ class RacePage {
   play() {
     return this.queue.add(async () => {
       if (this.player.playing || (this.race.allFinished() && !this.race.midTick)) {
+        return;
+      }
+      if (this.learn === "turn" || this.asked !== null) {
         return;
       }
       this.race.fine = this.takesFineSteps();
@@ -226,8 +550,19 @@ class RacePage {
   stepOnce() {
     this.pause();
     return this.queue.add(async () => {
+      if (this.learn === "turn") {
+        return;
+      }
+      if (this.asked !== null) {
+        this.say("Answer the question first, or skip it.");
+        return;
+      }
+      if (!this.race.midTick && this.questionDue() && this.askQuestion()) {
+        return;
+      }
       this.race.fine = this.takesFineSteps();
       await this.finishTick(true);
+      this.afterTick();
       this.draw();
       this.writeAddress();
       this.sound.afterTicks(true, this.range, (sort) => this.viewOf(sort));
@@ -260,6 +595,7 @@ class RacePage {
       return this.seeking;
     }
     this.seeking = this.queue.add(async () => {
+      this.dropQuestion();
       this.race.fine = this.takesFineSteps();
       await inSlices(
         seekWork(
@@ -279,6 +615,10 @@ class RacePage {
   back() {
     this.pause();
     return this.queue.add(async () => {
+      if (this.learn === "turn") {
+        return;
+      }
+      this.dropQuestion();
       await this.endTick();
       const positions = await inSlices(this.race.backWork());
       if (positions !== null) {
@@ -351,9 +691,13 @@ class RacePage {
     const playing = this.player.playing;
     $("play").textContent = playing ? "Pause" : reducedMotion.matches ? "Run to the end" : "Play";
     $("play").setAttribute("aria-pressed", String(playing));
-    $("play").disabled = finished && !playing;
-    $("step").disabled = finished && !this.race.midTick;
-    $("back").disabled = this.race.ticks === 0;
+    const turn = this.learn === "turn";
+    $("play").disabled = (finished && !playing) || turn;
+    $("step").disabled = (finished && !this.race.midTick) || turn;
+    $("back").disabled = this.race.ticks === 0 || turn;
+    $("timeline").disabled = turn;
+    $("ask-every").disabled = this.learn !== "predict";
+    $("turn-sort").disabled = !turn;
     $("timeline-step").disabled = $("step").disabled;
     $("timeline-back").disabled = $("back").disabled;
     const ticks = this.race.ticks;
@@ -511,6 +855,10 @@ class RacePage {
       this.draw();
     });
     $("timeline").addEventListener("input", () => this.seek(Number($("timeline").value)));
+    for (const radio of document.querySelectorAll('input[name="learn"]')) {
+      radio.addEventListener("change", () => this.setLearning(radio.value));
+    }
+    $("turn-sort").addEventListener("change", () => this.setLearning("turn"));
     $("timeline-step").addEventListener("click", () => this.stepOnce());
     $("timeline-back").addEventListener("click", () => this.back());
     $("copy-link").addEventListener("click", () => this.copyLink());

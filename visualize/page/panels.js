@@ -19,6 +19,14 @@ const marks = {
   placed: "#e8112d",
   checked: "#d8f3dc",
 };
+// The rings a question or an action draws around bars: the ones it asks about, the learner's
+// choice, the code's answer where the learner's was wrong, and the bar the keys' cursor is on.
+const rings = {
+  asked: { colour: "#0072b2", dash: [] },
+  chosen: { colour: "#d55e00", dash: [] },
+  right: { colour: "#009e73", dash: [] },
+  cursor: { colour: "#1b1b1f", dash: [4, 3] },
+};
 const countNames = ["steps", "comparisons", "swaps", "writes"];
 
 function element(name, attributes = {}, children = []) {
@@ -92,6 +100,24 @@ export class Panel {
     });
     this.finish = element("p", { class: "finish", "aria-live": "polite" });
     this.said = element("p", { class: "said" });
+    this.question = element("p", { class: "question" });
+    this.answers = element("p", { class: "answers" });
+    this.feedback = element("p", { class: "feedback", role: "status", "aria-live": "polite" });
+    this.score = element("p", { class: "score" });
+    this.ask = element("div", { class: "ask" }, [
+      this.question,
+      this.answers,
+      this.feedback,
+      this.score,
+    ]);
+    this.ask.hidden = true;
+    // The rings drawn around bars, by kind, each a list of positions; the cursor of the keys; and
+    // what a bar picked by a click, a tap or the keys is given to, where bars are picked.
+    this.rings = {};
+    this.cursor = null;
+    this.onPick = null;
+    this.canvas.addEventListener("click", (event) => this.pickAt(event));
+    this.canvas.addEventListener("keydown", (event) => this.pickByKey(event));
     this.invariant = element("p", { class: "invariant" });
     this.sweep = null;
     this.listing = element("output", { class: "listing" });
@@ -109,6 +135,7 @@ export class Panel {
         element("h2", { id: `title-${key}` }, [name]),
         this.canvas,
         keyOf(sort),
+        this.ask,
         this.said,
         countsLine,
         this.finish,
@@ -195,6 +222,79 @@ export class Panel {
     }
   }
 
+  // Lets the learner pick bars, by click, tap or the keys, giving each pick to onPick; or, with
+  // null, stops.
+  pickBars(onPick, count) {
+    this.onPick = onPick;
+    this.pickCount = count;
+    this.canvas.tabIndex = onPick === null ? -1 : 0;
+    this.canvas.toggleAttribute("data-takes-arrows", onPick !== null);
+    this.cursor = null;
+  }
+
+  pickAt(event) {
+    if (this.onPick === null) {
+      return;
+    }
+    const bounds = this.canvas.getBoundingClientRect();
+    const at = Math.floor(((event.clientX - bounds.left) / bounds.width) * this.pickCount);
+    this.onPick(Math.min(this.pickCount - 1, Math.max(0, at)));
+  }
+
+  // The arrows move the cursor from bar to bar, and Enter or Space picks the bar it is on.
+  pickByKey(event) {
+    if (this.onPick === null) {
+      return;
+    }
+    const moves = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: 1, ArrowDown: -1 };
+    if (event.key in moves) {
+      event.preventDefault();
+      this.cursor = Math.min(
+        this.pickCount - 1,
+        Math.max(0, (this.cursor ?? -1) + moves[event.key]),
+      );
+      this.redraw();
+    } else if ((event.key === "Enter" || event.key === " ") && this.cursor !== null) {
+      event.preventDefault();
+      this.onPick(this.cursor);
+    }
+  }
+
+  // Asks a question, or tells the learner what to do, with buttons for its answers ({ label,
+  // key, act }); hides the box for null.
+  setAsk(text, buttons = []) {
+    this.ask.hidden = text === null;
+    this.question.textContent = text ?? "";
+    this.answers.replaceChildren(
+      ...buttons.map(({ label, act, className = "" }) => {
+        const button = element("button", { type: "button", class: className }, [label]);
+        button.addEventListener("click", act);
+        return button;
+      }),
+    );
+  }
+
+  tell(feedback, score = this.score.textContent) {
+    this.feedback.textContent = feedback;
+    this.score.textContent = score;
+  }
+
+  drawRings(context, shown, x, barsHeight) {
+    const drawn = { ...this.rings, cursor: this.cursor === null ? [] : [this.cursor] };
+    for (const [kind, positions] of Object.entries(drawn)) {
+      const { colour, dash } = rings[kind];
+      context.strokeStyle = colour;
+      context.setLineDash(dash);
+      context.lineWidth = 3;
+      for (const at of positions ?? []) {
+        if (at >= 0 && at < shown.count) {
+          context.strokeRect(x(at) + 1.5, 1.5, Math.max(3, x(at + 1) - x(at) - 3), barsHeight - 3);
+        }
+      }
+    }
+    context.setLineDash([]);
+  }
+
   // The share of the array that the final sweep has checked so far, 0 to 1; null where none runs.
   sweepShare(finished) {
     if (!finished) {
@@ -248,6 +348,7 @@ export class Panel {
         context.strokeRect(x(compared) + 1, barsHeight - barHeight + 1, w - 2, barHeight - 2);
       }
     }
+    this.drawRings(context, shown, x, barsHeight);
     this.drawMarkers(context, shown, x);
   }
 

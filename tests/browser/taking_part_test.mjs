@@ -1,0 +1,346 @@
+// Taking part, as a learner does it: predictions answered right and wrong on every sort, each
+// checked against the step the race then takes; a whole sort taken by hand, by clicks and by keys,
+// with one wrong action on the way; and both by touch on a phone.
+import assert from "node:assert/strict";
+import { describe, test } from "node:test";
+
+import { open, panelOf, sorts } from "./race_page.mjs";
+
+const settled = (page) =>
+  page.waitForFunction(
+    () =>
+      document.documentElement.dataset.busy !== "yes" &&
+      document.querySelector("#play").textContent !== "Pause",
+    { polling: 50 },
+  );
+
+// The question a panel asks, or null: its sort, its words, and the values and positions it names.
+const askedOf = (page) =>
+  page.$$eval(".panel", (panels) => {
+    const asking = panels.find(
+      (panel) => !panel.querySelector(".ask").hidden && panel.querySelector(".answers button"),
+    );
+    if (asking === undefined) {
+      return null;
+    }
+    return {
+      sort: asking.id.replace("panel-", ""),
+      text: asking.querySelector(".question").textContent,
+      buttons: [...asking.querySelectorAll(".answers button")].map((button) => button.textContent),
+    };
+  });
+
+const feedbackOf = (page, sort) =>
+  page.$eval(`#panel-${sort} .feedback`, (feedback) => feedback.textContent);
+
+// Clicks or taps an element at the share across of its width, half way down: where it stands in
+// the part of the page in view, which on a phone may be scrolled apart from the page's layout.
+async function press(element, across, how) {
+  const box = await element.evaluate((shown) => {
+    shown.scrollIntoView({ block: "center" });
+    const bounds = shown.getBoundingClientRect();
+    return {
+      x: bounds.left - window.visualViewport.offsetLeft,
+      y: bounds.top - window.visualViewport.offsetTop,
+      width: bounds.width,
+      height: bounds.height,
+    };
+  });
+  const page = element.frame.page();
+  const [x, y] = [box.x + across * box.width, box.y + box.height / 2];
+  if (how === "tap") {
+    await page.touchscreen.tap(x, y);
+  } else {
+    await page.mouse.click(x, y);
+  }
+}
+
+// Clicks or taps the bar at position at of the panel's count bars.
+async function pickBar(page, sort, at, count, how = "click") {
+  await press(await page.$(`#panel-${sort} canvas`), (at + 0.5) / count, how);
+}
+
+async function pickByKeys(page, sort, at) {
+  await page.focus(`#panel-${sort} canvas`);
+  // From wherever the cursor is, all the way to the front, then to the bar.
+  for (let press = 0; press < 25; ++press) {
+    await page.keyboard.press("ArrowLeft");
+  }
+  for (let press = 0; press < at; ++press) {
+    await page.keyboard.press("ArrowRight");
+  }
+  await page.keyboard.press("Enter");
+}
+
+async function clickButton(page, sort, label, how = "click") {
+  const buttons = await page.$$(`#panel-${sort} .answers button`);
+  for (const button of buttons) {
+    if ((await button.evaluate((shown) => shown.textContent)) === label) {
+      await press(button, 0.5, how);
+      return;
+    }
+  }
+  assert.fail(`no button ${label} in ${sort}'s panel`);
+}
+
+async function predicting(hash, viewport) {
+  const page = await open(hash, viewport);
+  await page.click('input[name="learn"][value="predict"]');
+  await page.select("#ask-every", "1");
+  await settled(page);
+  return page;
+}
+
+// The code's answer, as the feedback gives it after a skip or an answer.
+const codesAnswer = (feedback) => feedback.match(/the code's answer is (.*), as /)[1];
+
+// Gives the answer in the words of the feedback: yes or no, a value, a position, or a pair.
+async function give(page, asked, answer, count, how) {
+  if (answer === "yes" || answer === "no") {
+    await clickButton(page, asked.sort, answer === "yes" ? "Yes" : "No");
+    return;
+  }
+  const position = answer.match(/^position (\d+)$/);
+  if (position !== null) {
+    await pickBar(page, asked.sort, Number(position[1]), count, how);
+    return;
+  }
+  const pair = answer.match(/^-?\d+ at (\d+) and -?\d+ at (\d+)$/);
+  if (pair !== null) {
+    await pickBar(page, asked.sort, Number(pair[1]), count, how);
+    await pickBar(page, asked.sort, Number(pair[2]), count, how);
+    return;
+  }
+  // A value of the two named in the question.
+  const [, a, i, b, j] = asked.text.match(/(-?\d+) at (\d+) and (-?\d+) at (\d+)\.$/);
+  await pickBar(page, asked.sort, Number(answer === a ? i : answer === b ? j : i), count, how);
+}
+
+// A wrong answer to the question whose answer is the code's.
+function wrongTo(asked, answer, count) {
+  if (answer === "yes" || answer === "no") {
+    return answer === "yes" ? "no" : "yes";
+  }
+  const position = answer.match(/^position (\d+)$/);
+  if (position !== null) {
+    return `position ${(Number(position[1]) + 1) % count}`;
+  }
+  if (/ at /.test(answer)) {
+    return `0 at 0 and 0 at ${count - 1}`;
+  }
+  const [, a, , b] = asked.text.match(/(-?\d+) at (\d+) and (-?\d+) at (\d+)\.$/);
+  return answer === a ? b : a;
+}
+
+describe("taking part", () => {
+  test("predictions on every sort, skipped, wrong and right, each as the step then shows", async () => {
+    const count = 12;
+    const hash = `#input=random&size=${count}&seed=3&fine=1&speed=9`;
+    const page = await predicting(hash);
+    const found = {};
+    for (let step = 0; step < 400 && Object.keys(found).length < sorts.length; ++step) {
+      await page.click("#step");
+      const asked = await askedOf(page);
+      if (asked === null) {
+        continue;
+      }
+      const link = await page.$eval("#link", (field) => field.value.replace(/^[^#]*/, ""));
+      await clickButton(page, asked.sort, "Skip");
+      await settled(page);
+      if (found[asked.sort] === undefined) {
+        found[asked.sort] = {
+          asked,
+          link,
+          answer: codesAnswer(await feedbackOf(page, asked.sort)),
+        };
+      }
+    }
+    assert.deepEqual(Object.keys(found).toSorted(), sorts.toSorted(), "a question for each sort");
+    page.checkClean();
+    await page.close();
+
+    for (const { asked, link, answer } of Object.values(found)) {
+      // The yes-or-no and the which-value questions, held to the values they name.
+      const named = asked.text.match(/(-?\d+) at (\d+) and (-?\d+) at (\d+)\.$/);
+      if (asked.buttons.includes("Yes")) {
+        assert.equal(answer, Number(named[3]) < Number(named[1]) ? "yes" : "no", asked.text);
+      } else if (/scratch buffer/.test(asked.text)) {
+        assert.equal(answer, Number(named[1]) < Number(named[3]) ? named[1] : named[3], asked.text);
+      }
+      for (const [given, right] of [
+        [wrongTo(asked, answer, count), false],
+        [answer, true],
+      ]) {
+        const again = await predicting(link.replace(/&speed=\d/, "&speed=9"));
+        await again.click("#step");
+        assert.deepEqual(await askedOf(again), asked, "the same question at the same tick");
+        await give(again, asked, given, count);
+        await settled(again);
+        const feedback = await feedbackOf(again, asked.sort);
+        assert.equal(
+          feedback,
+          right
+            ? feedback.replace(/^Right: .*, as /, `Right: ${answer}, as `)
+            : feedback.replace(
+                /^You said .*; the code's answer is .*, as /,
+                `You said ${given}; the code's answer is ${answer}, as `,
+              ),
+        );
+        assert.match(feedback, right ? /^Right: / : /^You said /);
+        assert.match(
+          await again.$eval(`#panel-${asked.sort} .score`, (score) => score.textContent),
+          right ? /^1 of 1 right$/ : /^0 of 1 right$/,
+        );
+        // The step the race then takes is the one the answer was about.
+        const said = await again.$eval(`#panel-${asked.sort} .said`, (line) => line.textContent);
+        if (/^position (\d+)$/.test(answer)) {
+          assert.match(said, new RegExp(`in its final place at ${answer.split(" ")[1]}$`));
+        } else if (answer === "yes" || answer === "no") {
+          assert.match(said, answer === "yes" ? /: swapped / : /: no swap$/);
+        } else if (/ at /.test(answer)) {
+          assert.match(said, /: swapped /);
+        }
+        again.checkClean();
+        await again.close();
+      }
+    }
+  });
+
+  // The actions of a whole bubbleSort and a whole mergeSort, as the textbook steps take them: the
+  // test's own record of them, to act from.
+  function bubbleActions(values) {
+    const array = [...values];
+    const actions = [];
+    for (let pass = 0; pass < array.length - 1; ++pass) {
+      for (let j = array.length - 1; j > pass; --j) {
+        if (array[j] < array[j - 1]) {
+          [array[j], array[j - 1]] = [array[j - 1], array[j]];
+          actions.push([j - 1, j]);
+        }
+      }
+    }
+    return actions;
+  }
+
+  // Each take of a merge, as the position in the panel's bars of the value taken: the bars show
+  // what is merged so far, then what is left of each run.
+  function mergeActions(values) {
+    const array = [...values];
+    const actions = [];
+    const sort = (low, high) => {
+      if (low >= high) {
+        return;
+      }
+      const mid = Math.floor((low + high) / 2);
+      sort(low, mid);
+      sort(mid + 1, high);
+      const merged = [];
+      let [left, right] = [low, mid + 1];
+      while (left <= mid && right <= high) {
+        const out = low + merged.length;
+        const takesLeft = array[left] < array[right];
+        actions.push(takesLeft ? out : out + (mid - left + 1));
+        merged.push(takesLeft ? array[left++] : array[right++]);
+      }
+      merged.push(...array.slice(left, mid + 1), ...array.slice(right, high + 1));
+      array.splice(low, merged.length, ...merged);
+    };
+    sort(0, array.length - 1);
+    return actions;
+  }
+
+  async function takeTurn(page, sort, values, how) {
+    await page.click('input[name="learn"][value="turn"]');
+    await page.select("#turn-sort", String(sorts.indexOf(sort)));
+    await settled(page);
+    const actions = sort === "bubble" ? bubbleActions(values) : mergeActions(values);
+    let wrongs = 0;
+    // Each action counts in the score, which a tap's click may reach a moment later.
+    const counted = (actionsSoFar) =>
+      page.waitForFunction(
+        (panel, taken) =>
+          document.querySelector(`${panel} .score`).textContent.endsWith(`of ${taken} right`),
+        { polling: 20 },
+        `#panel-${sort}`,
+        actionsSoFar,
+      );
+    for (const [index, action] of actions.entries()) {
+      // The second action goes wrong: the page shows the right one beside it, and takes it.
+      const wrong = index === 1;
+      const pick = async (at) =>
+        how === "keys" ? pickByKeys(page, sort, at) : pickBar(page, sort, at, values.length, how);
+      if (sort === "bubble") {
+        const pair = wrong ? [0, values.length - 1] : action;
+        await pick(pair[0]);
+        await pick(pair[1]);
+      } else {
+        await pick(wrong ? (action === 0 ? 1 : 0) : action);
+      }
+      await counted(index + 1);
+      const feedback = await feedbackOf(page, sort);
+      if (wrong) {
+        ++wrongs;
+        assert.match(feedback, /^Not .*: the code (swaps|takes) /, feedback);
+      } else if (index < actions.length - 1 || sort === "bubble") {
+        assert.match(feedback, /^Right: /, feedback);
+      }
+    }
+    if (sort === "bubble") {
+      await clickButton(page, sort, "It is sorted", how === "tap" ? "tap" : "click");
+      await counted(actions.length + 1);
+    }
+    const feedback = await feedbackOf(page, sort);
+    const actionsTaken = actions.length + (sort === "bubble" ? 1 : 0);
+    assert.match(
+      feedback,
+      new RegExp(`Done: ${actionsTaken - wrongs} of ${actionsTaken} actions right`),
+      feedback,
+    );
+    const shown = await panelOf(page, sort);
+    assert.deepEqual(
+      shown.array,
+      values.toSorted((x, y) => x - y),
+    );
+    assert.match(shown.finish, /^sorted at /);
+    assert.match(feedback, new RegExp(`the sort made ${shown.comparisons} comparisons`));
+  }
+
+  const typed = [5, 1, 4, 2, 8, 3];
+  // The values typed, by the page's address.
+  const withValues = (viewport) => open(`#input=your-values&values=${typed.join(",")}`, viewport);
+
+  test("your turn at bubbleSort by clicks, and at mergeSort by keys, one action wrong", async () => {
+    const page = await withValues();
+    await takeTurn(page, "bubble", typed, "click");
+    await takeTurn(page, "merge", typed, "keys");
+    page.checkClean();
+    await page.close();
+  });
+
+  test("at 390 px by touch: a prediction answered and a turn taken, each by taps on the bars", async () => {
+    const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
+    const page = await withValues(phone);
+    await takeTurn(page, "bubble", typed, "tap");
+    await page.close();
+    const predict = await predicting("#input=random&size=12&seed=3&fine=1&speed=9", phone);
+    let asked = null;
+    for (let step = 0; step < 100 && asked === null; ++step) {
+      await predict.click("#step");
+      asked = await askedOf(predict);
+      if (asked !== null && asked.buttons.includes("Yes")) {
+        await clickButton(predict, asked.sort, "Skip", "tap");
+        await settled(predict);
+        asked = null;
+      }
+    }
+    assert.notEqual(asked, null, "a question answered by a bar");
+    await pickBar(predict, asked.sort, 0, 12, "tap");
+    if (/both/.test(asked.text)) {
+      await pickBar(predict, asked.sort, 1, 12, "tap");
+    }
+    await settled(predict);
+    assert.match(await feedbackOf(predict, asked.sort), /^(Right|You said)/);
+    predict.checkClean();
+    await predict.close();
+  });
+});

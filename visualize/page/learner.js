@@ -1,0 +1,251 @@
+// Taking part in the race. Predict: the race stops before a step and asks a question that the step
+// answers (will these two swap, which value goes next, which two swap, where an element lands),
+// and the step then shows the answer as the code gives it. Your turn: the learner takes one sort's
+// steps by hand on a few values, a swap or a take at a time. Every answer and every action is
+// checked against what the module's own steps do next, taken on a copy of the sort's stepper.
+
+export const largestPredict = 100;
+export const largestTurn = 20;
+
+// Numbers from 0 to 1, the same for the same seed: mulberry32.
+export function randomOf(seed) {
+  let state = seed >>> 0;
+  return () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let mixed = Math.imul(state ^ (state >>> 15), 1 | state);
+    mixed = (mixed + Math.imul(mixed ^ (mixed >>> 7), 61 | mixed)) ^ mixed;
+    return ((mixed ^ (mixed >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+// A fine step as the module records it.
+function comparisonOf(state) {
+  return {
+    first: state.comparedFirst,
+    second: state.comparedSecond,
+    firstValue: state.firstValue,
+    secondValue: state.secondValue,
+    outcome: state.outcome,
+    holds: state.holds === 1,
+    line: state.compareLine,
+    swap: state.swappedFirst >= 0 ? [state.swappedFirst, state.swappedSecond] : null,
+    placed: state.placed,
+  };
+}
+
+// Why a comparison went as it did, in the sort's words.
+export function whyOf(sort, comparison) {
+  return sort.whys[comparison.line][comparison.holds ? 1 : 0]
+    .replaceAll("{first}", comparison.firstValue)
+    .replaceAll("{second}", comparison.secondValue);
+}
+
+// What a sort's stepper does next, taken on the module's look-ahead copy of it.
+export const ahead = {
+  // The next comparison, or null where the sort is finished.
+  comparison(sorts, stepper) {
+    const copy = sorts.lookAhead(stepper);
+    return sorts.fineStep(copy) ? comparisonOf(sorts.state(copy)) : null;
+  },
+  // The comparisons up to the next swap and with it, and the swap (null where none is left).
+  toNextSwap(sorts, stepper) {
+    const copy = sorts.lookAhead(stepper);
+    const trace = [];
+    while (sorts.fineStep(copy)) {
+      trace.push(comparisonOf(sorts.state(copy)));
+      if (trace.at(-1).swap !== null) {
+        return { trace, swap: trace.at(-1).swap };
+      }
+    }
+    return { trace, swap: null };
+  },
+  // Where the step under way, or else the next, puts an element in its final place, with the
+  // element; null where it puts none.
+  placed(sorts, stepper, count) {
+    const copy = sorts.lookAhead(stepper);
+    if (!sorts.step(copy)) {
+      return null;
+    }
+    const at = sorts.state(copy).placed;
+    return at < 0 ? null : { at, value: sorts.view(copy, count)[at] };
+  },
+};
+
+const samePair = (a, b) => (a[0] === b[0] && a[1] === b[1]) || (a[0] === b[1] && a[1] === b[0]);
+
+// The questions that can be asked of the sort's next step now, each with the positions it asks
+// about, its answer and why.
+export function questionsOf(sorts, sort, stepper, count) {
+  const questions = [];
+  for (const { kind, text } of sort.questions) {
+    if (kind === "swap" || kind === "takes") {
+      const next = ahead.comparison(sorts, stepper);
+      if (next !== null) {
+        questions.push({
+          kind,
+          text,
+          asked: [next.first, next.second],
+          answer:
+            kind === "swap" ? next.outcome === 1 : next.outcome === 1 ? next.second : next.first,
+          why: whyOf(sort, next),
+        });
+      }
+    } else if (kind === "pair") {
+      const { trace, swap } = ahead.toNextSwap(sorts, stepper);
+      // The swap that ends a step puts its element in place: that one "placed" asks of.
+      if (swap !== null && trace.at(-1).placed < 0) {
+        questions.push({
+          kind,
+          text,
+          asked: [],
+          answer: swap,
+          why: `${whyOf(sort, trace.at(-1))}: they swap`,
+        });
+      }
+    } else if (kind === "placed") {
+      const placed = ahead.placed(sorts, stepper, count);
+      if (placed !== null) {
+        questions.push({
+          kind,
+          text,
+          asked: [],
+          answer: placed.at,
+          why: `the step leaves ${placed.value} there, in its final place`,
+        });
+      }
+    }
+  }
+  return questions;
+}
+
+// Whether a learner's answer is the question's: yes or no, a position, or two positions.
+export function isRight(question, given) {
+  return question.kind === "pair" ? samePair(given, question.answer) : given === question.answer;
+}
+
+// The words of an answer, for the learner's and the code's side by side.
+export function answerText(question, given, view) {
+  if (question.kind === "swap") {
+    return given ? "yes" : "no";
+  }
+  if (question.kind === "pair") {
+    return `${view[given[0]]} at ${given[0]} and ${view[given[1]]} at ${given[1]}`;
+  }
+  return question.kind === "takes" ? `${view[given]}` : `position ${given}`;
+}
+
+// A learner's turn at one sort: the actions it takes, each checked against what the module's step
+// does next, and the right one taken whatever the learner did, so that the sort goes on as the
+// code takes it.
+export class Turn {
+  // sort: the catalogue's; stepper: the race's stepper of the sort; count: its values.
+  constructor(sorts, sort, stepper, count) {
+    Object.assign(this, { sorts, sort, stepper, count });
+    this.takes = sort.questions.some((question) => question.kind === "takes");
+    this.actions = 0;
+    this.right = 0;
+  }
+
+  view() {
+    return this.sorts.view(this.stepper, this.count);
+  }
+
+  finished() {
+    return this.sorts.state(this.stepper).finished === 1;
+  }
+
+  // Takes count fine steps of the sort: what the code does next.
+  take(count) {
+    for (let step = 0; step < count; ++step) {
+      this.sorts.fineStep(this.stepper);
+    }
+  }
+
+  // The learner takes the value at position at into the scratch buffer: right where the merge's
+  // next comparison takes that one. Returns { right, said, rings }.
+  takeAt(at) {
+    const next = ahead.comparison(this.sorts, this.stepper);
+    const view = [...this.view()];
+    const rightAt = next.outcome === 1 ? next.second : next.first;
+    const right = at === rightAt;
+    this.note(right);
+    this.take(1);
+    return {
+      right,
+      said: right
+        ? `Right: ${whyOf(this.sort, next)}.`
+        : `Not ${view[at]}: the code takes ${view[rightAt]}. ${capital(whyOf(this.sort, next))}.`,
+      rings: right ? { chosen: [at] } : { chosen: [at], right: [rightAt] },
+    };
+  }
+
+  // The learner swaps the two at pair: right where that is the code's next swap.
+  swap(pair) {
+    const { trace, swap } = ahead.toNextSwap(this.sorts, this.stepper);
+    const view = [...this.view()];
+    const what = (positions) =>
+      positions[0] === positions[1]
+        ? `${view[positions[0]]} at ${positions[0]} with itself`
+        : `${view[positions[0]]} at ${positions[0]} and ${view[positions[1]]} at ${positions[1]}`;
+    if (swap === null) {
+      this.note(false);
+      this.take(trace.length);
+      return {
+        right: false,
+        said: `No swap is left: the code compares ${trace.length} more and finds every pair in order.`,
+        rings: { chosen: pair },
+      };
+    }
+    const right = samePair(pair, swap);
+    this.note(right);
+    this.take(trace.length);
+    if (right) {
+      return { right, said: `Right: ${whyOf(this.sort, trace.at(-1))}.`, rings: { chosen: pair } };
+    }
+    // Where the learner's pair was compared on the way and stayed, that comparison says why.
+    const passed = trace.find(
+      (comparison) =>
+        comparison.swap === null && samePair([comparison.first, comparison.second], pair),
+    );
+    const why = whyOf(this.sort, passed ?? trace.at(-1));
+    return {
+      right,
+      said: `Not ${what(pair)}: the code swaps ${what(swap)}. ${capital(why)}.`,
+      rings: { chosen: pair, right: swap },
+    };
+  }
+
+  // The learner says the array is sorted: right where no swap is left.
+  sorted() {
+    const { trace, swap } = ahead.toNextSwap(this.sorts, this.stepper);
+    const right = swap === null;
+    this.note(right);
+    const view = [...this.view()];
+    this.take(trace.length);
+    return right
+      ? { right, said: "Right: no swap is left.", rings: {} }
+      : {
+          right,
+          said: `Not yet: the code swaps ${view[swap[0]]} at ${swap[0]} and ${view[swap[1]]} at ${swap[1]}. ${capital(whyOf(this.sort, trace.at(-1)))}.`,
+          rings: { right: swap },
+        };
+  }
+
+  // The next comparison the code makes, for a hint.
+  hint() {
+    const next = ahead.comparison(this.sorts, this.stepper);
+    return next === null
+      ? { said: "The sort is finished.", rings: {} }
+      : {
+          said: `Next the code compares ${next.firstValue} and ${next.secondValue}.`,
+          rings: { asked: [next.first, next.second] },
+        };
+  }
+
+  note(right) {
+    ++this.actions;
+    this.right += right ? 1 : 0;
+  }
+}
+
+const capital = (text) => text.charAt(0).toUpperCase() + text.slice(1);
