@@ -1,15 +1,15 @@
 // Records a race by comparisons on 150 random values from race.html: the frames of the animation
 // (the three panels, after each step), each with how long it lasts as the page plays it, a still
-// frame of the whole page part way through, and the chart of comparisons against n on random
-// input, as the page saves it.
-// Usage: node record_race.mjs RACE_PAGE FRAMES_FOLDER STILL_PNG CHART_SVG; CHROMIUM names the
-// browser.
+// frame of the whole page part way through, the chart of comparisons against n on random input,
+// as the page saves it, and a still of the panels while the learner predicts the next step.
+// Usage: node record_race.mjs RACE_PAGE FRAMES_FOLDER STILL_PNG CHART_SVG PREDICT_PNG; CHROMIUM
+// names the browser.
 import { pathToFileURL } from "node:url";
 import { existsSync, renameSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { launchChromium } from "../tests/browser/chromium.mjs";
 
-const [page, frames, still, chart] = process.argv.slice(2);
+const [page, frames, still, chart, predict] = process.argv.slice(2);
 const browser = await launchChromium(process.env.CHROMIUM);
 try {
   const tab = await browser.newPage();
@@ -89,6 +89,41 @@ try {
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
   renameSync(saved, chart);
+  // Predicting on 12 random values a comparison at a time: a question answered wrong, by the
+  // last bar (and the first where it asks for two), with the code's answer beside it.
+  const learner = await browser.newPage();
+  await learner.setViewport({ width: 1280, height: 900 });
+  await learner.goto(`${pathToFileURL(page).href}#input=random&size=12&seed=3&fine=1&speed=9`);
+  await learner.waitForSelector("html[data-race=ready]");
+  await learner.click('input[name="learn"][value="predict"]');
+  await learner.select("#ask-every", "1");
+  for (;;) {
+    await learner.click("#step");
+    const ask = await learner.$(".ask:not([hidden])");
+    if (ask === null || (await ask.$(".answers button")) === null) {
+      continue;
+    }
+    const asked = await ask.evaluate((box) => ({
+      text: box.querySelector(".question").textContent,
+      bounds: box.parentElement.querySelector("canvas").getBoundingClientRect().toJSON(),
+    }));
+    if (/swap\?/.test(asked.text)) {
+      continue;
+    }
+    const { left, top, width, height } = asked.bounds;
+    await learner.mouse.click(left + width - 8, top + height / 2);
+    if (/both/.test(asked.text)) {
+      await learner.mouse.click(left + 8, top + height / 2);
+    }
+    await learner.waitForFunction(() => document.querySelector("#play").textContent === "Play");
+    break;
+  }
+  const panels = await learner.$("#panels");
+  const bounds = await panels.boundingBox();
+  await learner.screenshot({
+    path: predict,
+    clip: { x: bounds.x, y: bounds.y, width: bounds.width, height: 520 },
+  });
 } finally {
   await browser.close();
 }

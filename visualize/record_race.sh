@@ -28,7 +28,7 @@ frames=$(mktemp -d)
 trap 'rm -rf "$frames"' EXIT
 mkdir -p "$out"
 CHROMIUM=$chromium node "$here/record_race.mjs" "$build/race.html" "$frames" \
-  "$out/race_page.png" "$out/cost_chart.svg"
+  "$out/race_page.png" "$out/cost_chart.svg" "$out/race_predict.png"
 # Each frame for as long as its ticks take (delays.txt, in milliseconds, the last held for three
 # seconds), as a lossless animated WebP.
 arguments=()
@@ -36,7 +36,7 @@ while read -r frame delay; do
   arguments+=(-d "$delay" "$frame")
 done < <(paste -d ' ' <(ls "$frames"/frame-*.png) "$frames/delays.txt")
 img2webp -loop 0 -lossless -min_size "${arguments[@]}" -o "$out/race.webp" >/dev/null
-echo "animation written to $out/race.webp ($(du -k "$out/race.webp" | cut -f1) KB), still frame to $out/race_page.png, chart to $out/cost_chart.svg" >&2
+echo "animation written to $out/race.webp ($(du -k "$out/race.webp" | cut -f1) KB), still frame to $out/race_page.png, chart to $out/cost_chart.svg, predicting to $out/race_predict.png" >&2
 if [ "$(cd "$out" && pwd)" = "$here" ]; then
   cp "$build/race.html" "$here/../docs/race.html"
   echo "the kept page docs/race.html is now $build/race.html" >&2

@@ -72,6 +72,27 @@ describe("moments of the race", () => {
     });
   }
 
+  test("a link opened in a page already open takes it to that moment", async () => {
+    const page = await open("#input=reversed&size=20&mode=writes");
+    for (let tick = 0; tick < 5; ++tick) {
+      await page.click("#step");
+    }
+    const played = await panelsOf(page);
+    const link = await page.$eval("#link", (field) => field.value.replace(/^[^#]*/, ""));
+    await page.evaluate(() => {
+      window.location.hash = "#input=random&size=30&seed=9";
+    });
+    await idle(page);
+    assert.equal(await page.$eval("#kind", (kind) => kind.value), "random");
+    await page.evaluate((hash) => {
+      window.location.hash = hash;
+    }, link);
+    await idle(page);
+    assert.deepEqual(await panelsOf(page), played);
+    page.checkClean();
+    await page.close();
+  });
+
   test("a link holds typed values, and opens on them", async () => {
     const page = await open("#input=your-values");
     await page.click("#values-text", { clickCount: 3 });

@@ -162,6 +162,7 @@ class RacePage {
   questionDue() {
     return (
       this.learn === "predict" &&
+      this.count <= largestPredict &&
       this.asked === null &&
       this.showing === null &&
       this.ticksSinceAsked >= Number($("ask-every").value) &&
@@ -739,6 +740,17 @@ class RacePage {
     return addressOf({ ...this.choices, tick: this.race.ticks, values });
   }
 
+  // A link to another moment opened in this page, which changes only the address's fragment.
+  openAddress() {
+    if (window.location.hash === this.address()) {
+      return;
+    }
+    this.readAddress();
+    this.showChoices();
+    this.chooseInput();
+    this.seek(this.choices.tick);
+  }
+
   writeAddress() {
     this.addressWritten = performance.now();
     $("link").value = `${window.location.href.replace(/#.*$/, "")}${this.address()}`;
@@ -915,6 +927,7 @@ class RacePage {
       );
     });
     document.addEventListener("keydown", (event) => this.key(event));
+    window.addEventListener("hashchange", () => this.openAddress());
     reducedMotion.addEventListener("change", () => this.draw());
     window.addEventListener("resize", () => {
       this.draw();
