@@ -4,9 +4,17 @@ import { describe, test } from "node:test";
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 
-import { open, panelOf, panelsOf, programListing, runToEnd, scratch } from "./race_page.mjs";
+import {
+  open,
+  panelOf,
+  panelsOf,
+  programListing,
+  runToEnd,
+  scratch,
+  skipToEnd,
+} from "./race_page.mjs";
 
-describe("numbers files", () => {
+describe("numbers files", { concurrency: 3 }, () => {
   const files = [
     ["three numbers", "7, 1, 4"],
     ["two commas in a row", "5, 3,, 9, 2"],
@@ -82,7 +90,7 @@ describe("numbers files", () => {
       await page.$eval("#message", (message) => message.textContent),
       "The file holds 3 numbers that bubble-sort reads: as it does, the other 9,997 slots repeat the last one read, 2. To race only these, choose “your values, exactly”.",
     );
-    await runToEnd(page);
+    await skipToEnd(page);
     assert.deepEqual(
       (await panelOf(page, "bubble")).array,
       programListing(process.env.BUBBLE_SORT, text),

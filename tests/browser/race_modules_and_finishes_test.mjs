@@ -14,10 +14,11 @@ import {
   panelsOf,
   programListing,
   runToEnd,
+  skipToEnd,
   sorts,
 } from "./race_page.mjs";
 
-describe("more of the race against the native build", () => {
+describe("more of the race against the native build", { concurrency: 3 }, () => {
   for (const simd of [true, false]) {
     test(`the page says which module it runs, and sorts with it: ${simd ? "SIMD" : "portable"}`, async () => {
       const page = await open("", undefined, { withoutSimd: !simd });
@@ -88,13 +89,13 @@ describe("more of the race against the native build", () => {
   test("the programs' own inputs end as the programs' listings", async () => {
     const page = await open("#speed=9");
     await choose(page, { kind: "data-set-a" });
-    await runToEnd(page);
+    await skipToEnd(page);
     assert.deepEqual((await panelOf(page, "merge")).array, programListing(process.env.MERGE_SORT));
     await choose(page, { kind: "data-set-b" });
-    await runToEnd(page);
+    await skipToEnd(page);
     assert.deepEqual((await panelOf(page, "quick")).array, programListing(process.env.QUICK_SORT));
     await choose(page, { kind: "sample-file" });
-    await runToEnd(page);
+    await skipToEnd(page);
     const sample = readFileSync(join(process.env.SOURCE_DIR, "bubble_sort/numbers.txt"), "utf8");
     assert.deepEqual(
       (await panelOf(page, "bubble")).array,

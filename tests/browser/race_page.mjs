@@ -91,6 +91,14 @@ export async function runToEnd(page) {
   await page.waitForFunction(allFinished, { timeout: 120000, polling: 100 });
 }
 
+// The end of the race as a person reaches it without watching it all: the timeline's End key, which
+// goes there also before the page has counted the ticks in all.
+export async function skipToEnd(page) {
+  await page.focus("#timeline");
+  await page.keyboard.press("End");
+  await page.waitForFunction(allFinished, { timeout: 120000, polling: 100 });
+}
+
 export const number = (text) => Number(text.replaceAll(",", ""));
 
 // What one panel shows: its counts, its finish line and, from its listing, its array.

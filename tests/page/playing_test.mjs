@@ -32,6 +32,27 @@ describe("playing", () => {
     assert.equal(player.carry, 0);
   });
 
+  test("only a frame that takes a tick, or a part of one, is drawn", () => {
+    let clock = 0;
+    let drawn = 0;
+    const frames = [];
+    const player = new Player({
+      takeTick: () => true,
+      rate: () => 2,
+      onFrame: () => ++drawn,
+      now: () => clock,
+      nextFrame: (callback) => frames.push(callback),
+    });
+    player.play();
+    for (clock = 0; clock < 900; clock += 1000 / 60) {
+      frames.shift()(clock);
+    }
+    assert.equal(drawn, 2, "the tick taken at once and the one due half a second later");
+    player.pause();
+    frames.shift()(clock);
+    assert.equal(drawn, 2, "a paused player draws nothing");
+  });
+
   test("the ticks stop where the race ends, and where the frame's slice is spent", () => {
     let left = 3;
     const ended = new Player({

@@ -1,6 +1,8 @@
 // How the page writes numbers and counts.
 
-export const format = (number) => number.toLocaleString("en-US");
+// One formatter for all: toLocaleString builds a formatter of its own at every call.
+const numbers = new Intl.NumberFormat("en-US");
+export const format = (number) => numbers.format(number);
 
 // The unit of a count, as many as it says: the sort's steps by their name, or comparisons, swaps
 // or writes.

@@ -867,6 +867,14 @@ class RacePage {
       this.draw();
     });
     $("timeline").addEventListener("input", () => this.seek(Number($("timeline").value)));
+    // End takes the race to its end even before the ticks in all are counted, while the slider
+    // still ends at the tick shown.
+    $("timeline").addEventListener("keydown", (event) => {
+      if (event.key === "End" && this.ticksInAll === null) {
+        event.preventDefault();
+        this.seek(Infinity);
+      }
+    });
     for (const radio of document.querySelectorAll('input[name="learn"]')) {
       radio.addEventListener("change", () => this.setLearning(radio.value));
     }

@@ -16,7 +16,7 @@ export class Player {
   // takeTick(deadline) takes a tick, or its part up to deadline on the page's clock, and says
   // whether the race goes on, or "more" where the tick goes on at the next call; rate gives the
   // ticks a second;
-  // onFrame draws after each frame's ticks; now and nextFrame are the page's clock and its
+  // onFrame draws after each frame that took a tick or a part of one; now and nextFrame are the page's clock and its
   // frames, given apart for the tests.
   constructor({
     takeTick,
@@ -51,7 +51,9 @@ export class Player {
     this.lastFrame = time;
     const deadline = this.now() + sliceMilliseconds;
     let ticks = 0;
+    this.moved = false;
     while (ticks + 1 <= due && this.now() < deadline) {
+      this.moved = true;
       const goesOn = this.takeTick(deadline);
       if (goesOn === "more") {
         break;
@@ -71,7 +73,10 @@ export class Player {
       return;
     }
     this.takeDueTicks(time);
-    this.onFrame();
+    // A frame in which no tick was due finds the race as the last one drew it.
+    if (this.moved || !this.playing) {
+      this.onFrame();
+    }
     if (this.playing) {
       this.nextFrame((later) => this.frame(later));
     }
