@@ -335,6 +335,16 @@ void sameOnRandomRangesOf10000Elements(const Step& step, const StepCall& form,
   expectSame(step, form, values, 0, fullSize - 1, nullptr);
 }
 
+// Two arrays of the same length compared value by value, naming the first place they differ.
+// WebAssembly's C library compares memory a byte at a time, which made the comparison of vectors
+// after every step most of a whole sort's check there.
+void expectSameValues(const std::vector<int>& fast, const std::vector<int>& textbook,
+                      const std::string& when) {
+  const auto [fastAt, textbookAt] = std::mismatch(fast.begin(), fast.end(), textbook.begin());
+  EXPECT_TRUE(fastAt == fast.end()) << when << ", at " << (fastAt - fast.begin()) << ": " << *fastAt
+                                    << " where the textbook steps leave " << *textbookAt;
+}
+
 // The whole sort of 10000 elements, followed step by step: each pass, merge or split in the form
 // is compared with its textbook form on the array as the sort has left it so far, and the steps
 // end where the library's own sort ends: in the values in ascending order.
@@ -349,7 +359,7 @@ void everyStepOfAWholeSort(const Step& step, const StepCall& form, const ValueKi
           return index;
         }
         EXPECT_EQ(index, step.textbook(textbook.data(), low, mid, high)) << rangeText(low, high);
-        EXPECT_EQ(fast, textbook) << "after the step on " << rangeText(low, high);
+        expectSameValues(fast, textbook, "after the step on " + rangeText(low, high));
         return index;
       },
       fast);

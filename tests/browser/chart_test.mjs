@@ -32,7 +32,7 @@ function slopeOf(all) {
   );
 }
 
-describe("cost against n", () => {
+describe("cost against n", { concurrency: 3 }, () => {
   test("the counts are sort-steps' at every size up to 2000, the times positive, the slopes fitted", async () => {
     const kind = "few-distinct";
     const seed = 4;

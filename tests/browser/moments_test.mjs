@@ -47,7 +47,7 @@ function webmFrames(bytes) {
   return frames;
 }
 
-describe("moments of the race", () => {
+describe("moments of the race", { concurrency: 3 }, () => {
   for (const [name, hash, ticks] of [
     ["by comparisons", "#input=random&size=60&seed=5&mode=comparisons", 17],
     ["a comparison at a time", "#input=few-distinct&size=40&seed=2&fine=1", 45],

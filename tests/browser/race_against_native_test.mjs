@@ -5,7 +5,7 @@ import { describe, test } from "node:test";
 
 import { choose, fastest, nativeSteps, open, panelsOf, runToEnd, sorts } from "./race_page.mjs";
 
-describe("the race against the native build", () => {
+describe("the race against the native build", { concurrency: 3 }, () => {
   const inputs = [
     { kind: "random", size: 150, seed: 1, mode: "steps" },
     { kind: "random", size: 700, seed: 2026, mode: "comparisons" },

@@ -132,7 +132,7 @@ function wrongTo(asked, answer, count) {
   return answer === a ? b : a;
 }
 
-describe("taking part", () => {
+describe("taking part", { concurrency: 3 }, () => {
   test("predictions on every sort, skipped, wrong and right, each as the step then shows", async () => {
     const count = 12;
     const hash = `#input=random&size=${count}&seed=3&fine=1&speed=9`;
