@@ -4,11 +4,11 @@
 // with its textbook counts.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { fastest, open, panelOf, runToEnd } from "./race_page.mjs";
+import { casesAtOnce, fastest, open, panelOf, runToEnd } from "./race_page.mjs";
 
 const file = process.env.RACE_TEST_SORT_PAGE;
 
-describe("a fourth sort in the catalogue", { concurrency: 3 }, () => {
+describe("a fourth sort in the catalogue", { concurrency: casesAtOnce }, () => {
   test("has a panel, a grid row, a chart line and a timing row, and races to the end", async () => {
     const page = await open("#input=random&size=30&seed=4&mode=steps&fine=0&speed=9", undefined, {
       file,

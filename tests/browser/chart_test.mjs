@@ -5,7 +5,7 @@ import { existsSync, mkdtempSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 
-import { nativeSteps, open, scratch, sorts } from "./race_page.mjs";
+import { casesAtOnce, nativeSteps, open, scratch, sorts } from "./race_page.mjs";
 
 // The points of each measured line, and its slope as the legend gives it.
 const plotted = (page) =>
@@ -32,7 +32,7 @@ function slopeOf(all) {
   );
 }
 
-describe("cost against n", { concurrency: 3 }, () => {
+describe("cost against n", { concurrency: casesAtOnce }, () => {
   test("the counts are sort-steps' at every size up to 2000, the times positive, the slopes fitted", async () => {
     const kind = "few-distinct";
     const seed = 4;

@@ -2,9 +2,17 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { choose, nativeSteps, open, panelsOf, runToEnd, typeInto } from "./race_page.mjs";
+import {
+  casesAtOnce,
+  choose,
+  nativeSteps,
+  open,
+  panelsOf,
+  runToEnd,
+  typeInto,
+} from "./race_page.mjs";
 
-describe("the controls", { concurrency: 3 }, () => {
+describe("the controls", { concurrency: casesAtOnce }, () => {
   test("stepping back and forth reaches the same arrays", async () => {
     const page = await open("#input=few-distinct&size=120&seed=4&mode=comparisons");
     const seen = [await panelsOf(page)];

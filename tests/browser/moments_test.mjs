@@ -5,7 +5,7 @@ import { existsSync, mkdtempSync, readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 
-import { open, panelsOf, scratch } from "./race_page.mjs";
+import { casesAtOnce, open, panelsOf, scratch } from "./race_page.mjs";
 
 const tickShown = (page) => page.$eval("#tick-shown", (shown) => shown.textContent);
 
@@ -47,7 +47,7 @@ function webmFrames(bytes) {
   return frames;
 }
 
-describe("moments of the race", { concurrency: 3 }, () => {
+describe("moments of the race", { concurrency: casesAtOnce }, () => {
   for (const [name, hash, ticks] of [
     ["by comparisons", "#input=random&size=60&seed=5&mode=comparisons", 17],
     ["a comparison at a time", "#input=few-distinct&size=40&seed=2&fine=1", 45],

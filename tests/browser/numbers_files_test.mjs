@@ -5,6 +5,7 @@ import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 
 import {
+  casesAtOnce,
   open,
   panelOf,
   panelsOf,
@@ -14,7 +15,7 @@ import {
   skipToEnd,
 } from "./race_page.mjs";
 
-describe("numbers files", { concurrency: 3 }, () => {
+describe("numbers files", { concurrency: casesAtOnce }, () => {
   const files = [
     ["three numbers", "7, 1, 4"],
     ["two commas in a row", "5, 3,, 9, 2"],

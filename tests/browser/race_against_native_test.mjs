@@ -3,9 +3,18 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { choose, fastest, nativeSteps, open, panelsOf, runToEnd, sorts } from "./race_page.mjs";
+import {
+  casesAtOnce,
+  choose,
+  fastest,
+  nativeSteps,
+  open,
+  panelsOf,
+  runToEnd,
+  sorts,
+} from "./race_page.mjs";
 
-describe("the race against the native build", { concurrency: 3 }, () => {
+describe("the race against the native build", { concurrency: casesAtOnce }, () => {
   const inputs = [
     { kind: "random", size: 150, seed: 1, mode: "steps" },
     { kind: "random", size: 700, seed: 2026, mode: "comparisons" },

@@ -6,6 +6,7 @@ import { join } from "node:path";
 import { describe, test } from "node:test";
 
 import {
+  casesAtOnce,
   choose,
   fastest,
   nativeSteps,
@@ -18,7 +19,7 @@ import {
   sorts,
 } from "./race_page.mjs";
 
-describe("more of the race against the native build", { concurrency: 3 }, () => {
+describe("more of the race against the native build", { concurrency: casesAtOnce }, () => {
   for (const simd of [true, false]) {
     test(`the page says which module it runs, and sorts with it: ${simd ? "SIMD" : "portable"}`, async () => {
       const page = await open("", undefined, { withoutSimd: !simd });

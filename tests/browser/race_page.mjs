@@ -6,13 +6,17 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { availableParallelism, tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before } from "node:test";
 import { pathToFileURL } from "node:url";
 import { launchChromium } from "./chromium.mjs";
 
 const pageUrl = pathToFileURL(process.env.RACE_PAGE).href;
+
+// The cases of one file that run side by side, each in a page of its own, where the machine has
+// the processors for them: one on a machine of up to 7, three from 12.
+export const casesAtOnce = Math.min(3, Math.max(1, Math.floor(availableParallelism() / 4)));
 export const sorts = ["bubble", "merge", "quick"];
 export const scratch = mkdtempSync(join(tmpdir(), "race-page-"));
 

@@ -2,9 +2,9 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { open, panelsOf, runToEnd } from "./race_page.mjs";
+import { casesAtOnce, open, panelsOf, runToEnd } from "./race_page.mjs";
 
-describe("races by a count", { concurrency: 3 }, () => {
+describe("races by a count", { concurrency: casesAtOnce }, () => {
   // No step of a range of n elements makes more than n + 1 comparisons or 2n writes.
   for (const [measure, mostInAStep] of [
     ["comparisons", (n) => n + 1],

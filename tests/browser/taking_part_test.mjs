@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { open, panelOf, sorts } from "./race_page.mjs";
+import { casesAtOnce, open, panelOf, sorts } from "./race_page.mjs";
 
 const settled = (page) =>
   page.waitForFunction(
@@ -132,7 +132,7 @@ function wrongTo(asked, answer, count) {
   return answer === a ? b : a;
 }
 
-describe("taking part", { concurrency: 3 }, () => {
+describe("taking part", { concurrency: casesAtOnce }, () => {
   test("predictions on every sort, skipped, wrong and right, each as the step then shows", async () => {
     const count = 12;
     const hash = `#input=random&size=${count}&seed=3&fine=1&speed=9`;
