@@ -39,7 +39,7 @@ describe("numbers files", { concurrency: casesAtOnce }, () => {
       const expected = programListing(process.env.BUBBLE_SORT, text);
       shown.forEach((panel) =>
         assert.deepEqual(
-          panel.array.toSorted((a, b) => a - b),
+          [...panel.array].sort((a, b) => a - b),
           expected,
         ),
       );
@@ -60,7 +60,7 @@ describe("numbers files", { concurrency: casesAtOnce }, () => {
       if (values.length > 1) {
         await runToEnd(page);
       }
-      const sorted = values.toSorted((a, b) => a - b);
+      const sorted = [...values].sort((a, b) => a - b);
       (await panelsOf(page)).forEach((panel) => assert.deepEqual(panel.array, sorted));
       assert.equal(await page.$eval("#message", (message) => message.textContent), "");
     }

@@ -47,7 +47,7 @@ describe("races by a count", { concurrency: casesAtOnce }, () => {
     const placeOf = (panel) => panel.finish.match(/\((\d)(st|nd|rd)\)$/)[1];
     const byWrites = shown
       .map((panel, index) => ({ writes: panel.writes, index }))
-      .toSorted((a, b) => a.writes - b.writes);
+      .sort((a, b) => a.writes - b.writes);
     byWrites.forEach(({ writes, index }) => {
       const fewer = shown.filter((other) => other.writes < writes).length;
       assert.equal(Number(placeOf(shown[index])), fewer + 1, `${writes} writes`);

@@ -155,7 +155,7 @@ describe("taking part", { concurrency: casesAtOnce }, () => {
         };
       }
     }
-    assert.deepEqual(Object.keys(found).toSorted(), sorts.toSorted(), "a question for each sort");
+    assert.deepEqual(Object.keys(found).sort(), [...sorts].sort(), "a question for each sort");
     page.checkClean();
     await page.close();
 
@@ -299,7 +299,7 @@ describe("taking part", { concurrency: casesAtOnce }, () => {
     const shown = await panelOf(page, sort);
     assert.deepEqual(
       shown.array,
-      values.toSorted((x, y) => x - y),
+      [...values].sort((x, y) => x - y),
     );
     assert.match(shown.finish, /^sorted at /);
     assert.match(feedback, new RegExp(`the sort made ${shown.comparisons} comparisons`));
