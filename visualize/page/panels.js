@@ -208,16 +208,37 @@ export class Panel {
         2,
       );
     }
-    // Each run in order, with a gap at its ends to tell it from the next.
+    // Each run in order, with a gap at its ends to tell it from the next. Where runs narrower
+    // than their gaps overlap, they are drawn as one: thousands of rectangles a frame cost more
+    // to draw than the race's steps.
     context.fillStyle = marks.runs;
+    let span = null;
     for (const run of runs) {
       const left = x(run.low) + 1;
-      context.fillRect(left, top + 4, Math.max(1, x(run.high + 1) - left - 1), 3);
+      const right = left + Math.max(1, x(run.high + 1) - left - 1);
+      if (span !== null && left <= span.right) {
+        span.right = Math.max(span.right, right);
+      } else {
+        if (span !== null) {
+          context.fillRect(span.left, top + 4, span.right - span.left, 3);
+        }
+        span = { left, right };
+      }
     }
+    if (span !== null) {
+      context.fillRect(span.left, top + 4, span.right - span.left, 3);
+    }
+    // Each element in its final place marks at least 2 pixels; a span of them, one rectangle.
     context.fillStyle = marks.placed;
-    for (let i = 0; i < count; ++i) {
-      if (placed[i]) {
-        context.fillRect(x(i), top + 7, Math.max(2, x(i + 1) - x(i)), markerHeight - 7);
+    for (let low = 0; low < count; ++low) {
+      if (placed[low]) {
+        let high = low;
+        while (high + 1 < count && placed[high + 1]) {
+          ++high;
+        }
+        const right = Math.max(x(high) + 2, x(high + 1));
+        context.fillRect(x(low), top + 7, right - x(low), markerHeight - 7);
+        low = high;
       }
     }
   }
