@@ -206,8 +206,8 @@ TEST_P(RaceDriverTest, FineStepsEndEachStepInItsArray) {
     while (takeStep(*whole)) {
       do {
         ASSERT_TRUE(takeFineStep(*fine));
-        ASSERT_GE(fine->comparedFirst, fine->touchedLow);
-        ASSERT_LE(fine->comparedSecond, fine->touchedHigh);
+        ASSERT_GE(fine->compared.first, fine->touchedLow);
+        ASSERT_LE(fine->compared.second, fine->touchedHigh);
         std::vector<int> shown = viewOf(*fine);
         std::vector<int> held = arrayOf(*fine);
         std::sort(shown.begin(), shown.end());
@@ -241,24 +241,25 @@ TEST_P(RaceDriverTest, FineStepsSayWhatTheyDid) {
       ASSERT_TRUE(takeFineStep(*fine));
       ASSERT_EQ(variablesOf(*fine, variables), sort.steps.variableCount) << sort.name;
       if (merges) {
-        ASSERT_EQ(fine->swappedFirst, -1);
+        ASSERT_EQ(fine->compared.swappedFirst, -1);
         if (fine->fineUnderWay) {
-          ASSERT_EQ(fine->outcome, variables[4] - rightBefore) << "step " << fine->steps + 1;
+          ASSERT_EQ(fine->compared.outcome, variables[4] - rightBefore)
+              << "step " << fine->steps + 1;
         }
         continue;
       }
       std::vector<int> swapped = arrayBefore;
-      if (fine->swappedFirst >= 0) {
-        std::swap(swapped[static_cast<std::size_t>(fine->swappedFirst)],
-                  swapped[static_cast<std::size_t>(fine->swappedSecond)]);
+      if (fine->compared.swappedFirst >= 0) {
+        std::swap(swapped[static_cast<std::size_t>(fine->compared.swappedFirst)],
+                  swapped[static_cast<std::size_t>(fine->compared.swappedSecond)]);
       }
       ASSERT_EQ(arrayOf(*fine), swapped) << sort.name << ", step " << fine->steps + 1;
-      ASSERT_EQ(fine->outcome, fine->swappedFirst >= 0 ? 1 : 0) << sort.name;
+      ASSERT_EQ(fine->compared.outcome, fine->compared.swappedFirst >= 0 ? 1 : 0) << sort.name;
     }
     auto whole = started(sort, values);
     if (takeStep(*whole)) {
       EXPECT_EQ(variablesOf(*whole, variables), 0) << sort.name;
-      EXPECT_EQ(whole->swappedFirst, -1) << sort.name;
+      EXPECT_EQ(whole->compared.swappedFirst, -1) << sort.name;
     }
   }
 }
@@ -292,13 +293,13 @@ TEST_P(RaceDriverTest, AWholeStepFinishesOneBegunByFineSteps) {
     auto whole = started(sort, values);
     auto mixed = started(sort, values);
     while (takeStep(*whole)) {
-      ASSERT_EQ(whole->comparedFirst, -1);
-      ASSERT_EQ(whole->comparedSecond, -1);
+      ASSERT_EQ(whole->compared.first, -1);
+      ASSERT_EQ(whole->compared.second, -1);
       takeFineStep(*mixed);
       if (mixed->steps < whole->steps) {
         ASSERT_TRUE(takeStep(*mixed));
-        ASSERT_EQ(mixed->comparedFirst, -1) << sort.name << ", step " << whole->steps;
-        ASSERT_EQ(mixed->comparedSecond, -1) << sort.name << ", step " << whole->steps;
+        ASSERT_EQ(mixed->compared.first, -1) << sort.name << ", step " << whole->steps;
+        ASSERT_EQ(mixed->compared.second, -1) << sort.name << ", step " << whole->steps;
       }
       ASSERT_EQ(arrayOf(*mixed), arrayOf(*whole)) << sort.name << ", step " << whole->steps;
       ASSERT_EQ(mixed->counts, whole->counts) << sort.name << ", step " << whole->steps;

@@ -22,9 +22,9 @@ void finishStep(SortStepper& stepper, int placedIndex) {
 
 // A whole step marks no comparison, also where it finishes one begun by fine steps.
 void forgetComparison(SortStepper& stepper) {
-  stepper.comparedFirst = stepper.comparedSecond = -1;
-  stepper.swappedFirst = stepper.swappedSecond = -1;
-  stepper.outcome = 0;
+  stepper.compared.first = stepper.compared.second = -1;
+  stepper.compared.swappedFirst = stepper.compared.swappedSecond = -1;
+  stepper.compared.outcome = 0;
 }
 
 }  // namespace
@@ -41,9 +41,7 @@ void startSort(SortStepper& stepper, const RaceSort& sort, const int* values, in
   stepper.counts = {};
   stepper.lastCounts = {};
   stepper.touchedLow = stepper.touchedHigh = stepper.placedIndex = -1;
-  stepper.comparedFirst = stepper.comparedSecond = -1;
-  stepper.compareLine = 0;
-  forgetComparison(stepper);
+  stepper.compared = {};
   stepper.fineUnderWay = false;
 }
 
@@ -87,23 +85,14 @@ bool takeFineStep(SortStepper& stepper) {
     stepper.fineUnderWay = true;
   }
   const StepRange& range = stepper.order[stepper.steps];
-  Comparison compared = steps.compareNext(stepper.fine, stepper.array);
-  stepper.counts.add(compared);
-  steps.show(stepper.fine, stepper.array, stepper.scratch, range, stepper.view, compared);
+  stepper.compared = steps.compareNext(stepper.fine, stepper.array);
+  stepper.counts.add(stepper.compared);
+  steps.show(stepper.fine, stepper.array, stepper.scratch, range, stepper.view, stepper.compared);
   stepper.touchedLow = range.low;
   stepper.touchedHigh = range.high;
   stepper.placedIndex = -1;
-  stepper.comparedFirst = compared.first;
-  stepper.comparedSecond = compared.second;
-  stepper.compareLine = compared.line;
-  stepper.swappedFirst = compared.swappedFirst;
-  stepper.swappedSecond = compared.swappedSecond;
-  stepper.outcome = compared.outcome;
-  stepper.firstValue = compared.firstValue;
-  stepper.secondValue = compared.secondValue;
-  stepper.holds = compared.holds;
   stepper.lastCounts = {};
-  stepper.lastCounts.add(compared);
+  stepper.lastCounts.add(stepper.compared);
   if (steps.finished(stepper.fine)) {
     finishStep(stepper, steps.placed(stepper.fine));
   }
@@ -111,7 +100,7 @@ bool takeFineStep(SortStepper& stepper) {
 }
 
 int variablesOf(const SortStepper& stepper, int* values) {
-  if (stepper.comparedFirst < 0) {
+  if (stepper.compared.first < 0) {
     return 0;
   }
   stepper.sort->steps.variables(stepper.fine, values);

@@ -26,22 +26,13 @@ struct SortStepper {
   long long steps = 0;
   StepCounts counts;
   // The range the last step or fine step touched and the position the last step put in its final
-  // place (else -1); the two positions of the view that the last fine step compared (else -1),
-  // which compare line of the textbook step compared them, the two positions it swapped (else -1)
-  // and its outcome (see Comparison).
+  // place (else -1); the last fine step's comparison, which a whole step leaves without its
+  // positions (first, second, swappedFirst and swappedSecond -1, outcome 0); and the counts of the
+  // last step or fine step.
   int touchedLow = -1;
   int touchedHigh = -1;
   int placedIndex = -1;
-  int comparedFirst = -1;
-  int comparedSecond = -1;
-  int compareLine = 0;
-  int swappedFirst = -1;
-  int swappedSecond = -1;
-  int outcome = 0;
-  // The values that the last fine step compared, and the counts of the last step or fine step.
-  int firstValue = 0;
-  int secondValue = 0;
-  bool holds = false;
+  Comparison compared;
   StepCounts lastCounts;
   // Whether a step is part taken by fine steps, and where its textbook step stands.
   bool fineUnderWay = false;
