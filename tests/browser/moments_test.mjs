@@ -5,7 +5,7 @@ import { existsSync, mkdtempSync, readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { describe, test } from "node:test";
 
-import { casesAtOnce, open, panelsOf, scratch } from "./race_page.mjs";
+import { casesAtOnce, open, panelsOf, scratch, typeAndUse } from "./race_page.mjs";
 
 const tickShown = (page) => page.$eval("#tick-shown", (shown) => shown.textContent);
 
@@ -95,9 +95,7 @@ describe("moments of the race", { concurrency: casesAtOnce }, () => {
 
   test("a link holds typed values, and opens on them", async () => {
     const page = await open("#input=your-values");
-    await page.click("#values-text", { clickCount: 3 });
-    await page.keyboard.type("9 -4 7 7 0 12 3");
-    await page.click("#use-values");
+    await typeAndUse(page, "#values-text", "#use-values", "9 -4 7 7 0 12 3");
     await page.click("#step");
     await page.click("#step");
     const played = await panelsOf(page);

@@ -13,6 +13,7 @@ import {
   runToEnd,
   scratch,
   skipToEnd,
+  typeAndUse,
 } from "./race_page.mjs";
 
 describe("numbers files", { concurrency: casesAtOnce }, () => {
@@ -29,12 +30,7 @@ describe("numbers files", { concurrency: casesAtOnce }, () => {
   for (const [name, text] of files) {
     test(`typed, ${name}: the slots read are the ones bubble-sort sorts`, async () => {
       const page = await open("#input=your-file&speed=9");
-      await page.click("#numbers-text", { clickCount: 3 });
-      await page.keyboard.press("Backspace");
-      if (text !== "") {
-        await page.type("#numbers-text", text);
-      }
-      await page.click("#use-numbers");
+      await typeAndUse(page, "#numbers-text", "#use-numbers", text);
       const shown = await panelsOf(page);
       const expected = programListing(process.env.BUBBLE_SORT, text);
       shown.forEach((panel) =>
@@ -51,10 +47,7 @@ describe("numbers files", { concurrency: casesAtOnce }, () => {
   test("values raced exactly: 1, 2 and 7 of them, each sorted by every sort", async () => {
     const page = await open("#input=your-values&speed=9");
     for (const values of [[5], [2, 1], [7, -1, 4, 9, 2, 8, 2]]) {
-      await page.click("#values-text", { clickCount: 3 });
-      await page.keyboard.press("Backspace");
-      await page.type("#values-text", values.join(", "));
-      await page.click("#use-values");
+      await typeAndUse(page, "#values-text", "#use-values", values.join(", "));
       const start = await panelsOf(page);
       start.forEach((panel) => assert.deepEqual(panel.array, values));
       if (values.length > 1) {
@@ -64,10 +57,7 @@ describe("numbers files", { concurrency: casesAtOnce }, () => {
       (await panelsOf(page)).forEach((panel) => assert.deepEqual(panel.array, sorted));
       assert.equal(await page.$eval("#message", (message) => message.textContent), "");
     }
-    await page.click("#values-text", { clickCount: 3 });
-    await page.keyboard.press("Backspace");
-    await page.type("#values-text", "no numbers");
-    await page.click("#use-values");
+    await typeAndUse(page, "#values-text", "#use-values", "no numbers");
     assert.equal(
       await page.$eval("#message", (message) => message.textContent),
       "No value could be read: type whole numbers, such as 7, 1, 4.",

@@ -72,6 +72,15 @@ export async function typeInto(page, selector, text) {
   await page.keyboard.press("Tab");
 }
 
+// Types text over all that a box holds, as a person selects it and types, and presses the button
+// that reads it.
+export async function typeAndUse(page, box, button, text) {
+  await page.click(box, { clickCount: 3 });
+  await page.keyboard.press("Backspace");
+  await page.keyboard.type(text);
+  await page.click(button);
+}
+
 export async function choose(page, { kind, size, seed }) {
   await page.select("#kind", kind);
   if (size !== undefined) {

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { open, runToEnd, sorts } from "./race_page.mjs";
+import { open, runToEnd, sorts, typeAndUse } from "./race_page.mjs";
 
 // What each panel tells: its sentence, the values beside its marked line, its invariant line and
 // the key to its marks.
@@ -24,9 +24,7 @@ describe("each panel tells what happens", () => {
   test("a comparison at a time, on 5 reversed values", async () => {
     const page = await open("#input=reversed&size=10&fine=1");
     await page.select("#kind", "your-values");
-    await page.click("#values-text", { clickCount: 3 });
-    await page.keyboard.type("5 4 3 2 1");
-    await page.click("#use-values");
+    await typeAndUse(page, "#values-text", "#use-values", "5 4 3 2 1");
     await page.click("#step");
     const [bubble, merge, quick] = await told(page);
     assert.equal(bubble.said, "compared 2 and 1: swapped 2 at 3 and 1 at 4");
