@@ -52,9 +52,10 @@ struct Avx2Lanes {
     return _mm256_cvtsi256_si32(eight);
   }
 
-  // Lane 0 in every lane.
+  // Lane 0 in every lane: a broadcast from the low half, which Zen 3 runs in one shuffle where a
+  // vpermd takes two; the AVX2 pass leans on it once a block.
   static Vector broadcastLowest(Vector eight) {
-    return _mm256_permutevar8x32_epi32(eight, _mm256_setzero_si256());
+    return _mm256_broadcastd_epi32(_mm256_castsi256_si128(eight));
   }
 
   static Vector reverse(Vector eight) {
