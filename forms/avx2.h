@@ -52,14 +52,22 @@ struct Avx2Lanes {
     return _mm256_cvtsi256_si32(eight);
   }
 
-  // Lane 0 in every lane: a broadcast from the low half, which Zen 3 runs in one shuffle where a
-  // vpermd takes two; the AVX2 pass leans on it once a block.
-  static Vector broadcastLowest(Vector eight) {
-    return _mm256_broadcastd_epi32(_mm256_castsi256_si128(eight));
-  }
-
   static Vector reverse(Vector eight) {
     return _mm256_permutevar8x32_epi32(eight, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+  }
+
+  // Lane i of below, n lanes on, reaching into above past the last lane: the two halves that
+  // meet across the vectors, then a shift by bytes within each half. The window pass takes three
+  // of these shuffles for eight positions, where a suffix minimum within one vector takes five.
+  template <int n>
+  static Vector shiftInFromAbove(Vector below, Vector above) {
+    static_assert(n > 0 && n <= count / 2, "a shift within the halves");
+    const Vector middle = _mm256_permute2x128_si256(below, above, 0x21);
+    if constexpr (n == count / 2) {
+      return middle;
+    } else {
+      return _mm256_alignr_epi8(middle, below, 4 * n);
+    }
   }
 
   // Half-cleaners at distances 4, 2 and 1: each lane meets its partner lane, keeping the smaller,
