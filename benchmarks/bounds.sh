@@ -14,7 +14,12 @@
 # Usage: benchmarks/bounds.sh [build folder, default build/bench [processor models...]]; with no
 # models named, the x86 forms on the models of the x86 machines users have and the NEON forms on
 # those of ARM cores; with models named, each form on those of its own kind. ARM_BUILD names the
-# aarch64 build folder, default build/test-aarch64.
+# aarch64 build folder, default build/test-aarch64. RATES names a step_benchmark.json from this
+# machine: each x86 form then also gets a bound built from the rates measured there, of the single
+# instructions that its loop leans on (step_benchmark's SideBySide cases): the largest of each kind's
+# count in the loop times its measured cycles, a bound that no loop of those instructions can
+# beat on this machine, whatever a model says. Instructions of a kind not measured are left out of
+# it.
 set -euo pipefail
 build=${1:-build/bench}
 shift || true
@@ -53,6 +58,17 @@ forms=(
   "chainVectorMinimum|x86|$chains|(anonymous namespace)::vectorMinimumChain|per vpminsd"
   "chainPermutesSideBySide|x86|$chains|(anonymous namespace)::permutesSideBySide|per vpermd"
   "chainMergeNetworkAvx2|x86|$chains|(anonymous namespace)::mergeNetworkChain|per vpermd"
+  "chainMinimaSideBySide|x86|$chains|(anonymous namespace)::minimaSideBySide|per vpminsd"
+  "chainCrossHalvesSideBySide|x86|$chains|(anonymous namespace)::crossHalvesSideBySide|per vperm2i128"
+  "chainByteShiftsSideBySide|x86|$chains|(anonymous namespace)::byteShiftsSideBySide|per vpalignr"
+  "chainLoads256SideBySide|x86|$chains|(anonymous namespace)::loads256SideBySide|per vmovdqu"
+  "chainStores256SideBySide|x86|$chains|(anonymous namespace)::stores256SideBySide|per vmovdqu"
+  "chainMinima512SideBySide|x86|$chains|(anonymous namespace)::minima512SideBySide|per vpminsd"
+  "chainPermutes512SideBySide|x86|$chains|(anonymous namespace)::permutes512SideBySide|per vpermd"
+  "chainAligns512SideBySide|x86|$chains|(anonymous namespace)::aligns512SideBySide|per valignd"
+  "chainAligns256SideBySide|x86|$chains|(anonymous namespace)::aligns256SideBySide|per valignd"
+  "chainLoads512SideBySide|x86|$chains|(anonymous namespace)::loads512SideBySide|per vmovdqu32"
+  "chainStores512SideBySide|x86|$chains|(anonymous namespace)::stores512SideBySide|per vmovdqu32"
   "bubbleUpNeon|arm|bubble_sort/CMakeFiles/bubble_sort.dir/bubble_up_neon.cpp.o||16"
   "mergeNeon|arm|merge_sort/CMakeFiles/merge_sort.dir/merge_neon.cpp.o||1"
 )
@@ -140,8 +156,53 @@ inner_loop() {
     }'
 }
 
-echo "| form | its loop | model | cycles per unit | resource bound | what binds |"
-echo "|---|---|---|---:|---:|---|"
+# The bound from measured rates of an x86 loop, per unit, and the kind of instruction that sets it,
+# as "cycles|kind"; "|" where no instruction of the loop was of a kind measured. Each instruction
+# counts once for its operation and once more for a load folded into it; a vector move counts only
+# as its load or its store.
+measured_bound() {
+  local units=$1
+  awk -v units="$units" -v rateList="$rates" '
+    BEGIN {
+      n = split(rateList, entries, "\n")
+      for (i = 1; i <= n; i++) { split(entries[i], pair, " "); if (pair[1] != "") rate[pair[1]] = pair[2] }
+    }
+    /^\t/ {
+      mnemonic = $1
+      operands = $0; sub(/^\t[a-z0-9]+[ \t]*/, "", operands)
+      width = operands ~ /%zmm/ ? 512 : operands ~ /%ymm/ ? 256 : 0
+      if (width == 0 && mnemonic !~ /^cmov/) next
+      memory = operands ~ /\(/
+      stores = mnemonic ~ /^vmov/ && operands ~ /^%[a-z0-9]+,[^%]*\(/
+      if (stores) { count["Stores" width "SideBySide"]++; next }
+      if (memory) count["Loads" width "SideBySide"]++
+      if (mnemonic ~ /^vmov/) next
+      suffix = width == 512 ? "512" : ""
+      if (mnemonic ~ /^cmov/) count["ConditionalMovesSideBySide"]++
+      else if (mnemonic ~ /^vp(min|max)[su][bwd]$/) count["Minima" suffix "SideBySide"]++
+      else if (mnemonic == "vpermd") count[width == 512 ? "Permutes512SideBySide" : "PermutesSideBySide"]++
+      else if (mnemonic == "valignd") count["Aligns" width "SideBySide"]++
+      else if (mnemonic == "vperm2i128") count["CrossHalvesSideBySide"]++
+      else if (mnemonic == "vpalignr" && width == 256) count["ByteShiftsSideBySide"]++
+    }
+    END {
+      best = 0; which = ""
+      for (kind in count) if (kind in rate && count[kind] * rate[kind] > best) { best = count[kind] * rate[kind]; which = kind }
+      if (which == "") { print "|"; exit }
+      printf "%.2f|%d `%s` at %.2f\n", best / units, count[which], which, rate[which]
+    }'
+}
+
+rates=""
+if [ -n "${RATES:-}" ]; then
+  rates=$(jq -r '.benchmarks[] | select(.aggregate_name == "median" and (.run_name | startswith("chain/")))
+    | "\(.run_name | split("/")[1]) \(.cycles)"' "$RATES")
+  echo "| form | its loop | model | cycles per unit | resource bound | what binds | bound from measured rates |"
+  echo "|---|---|---|---:|---:|---|---:|"
+else
+  echo "| form | its loop | model | cycles per unit | resource bound | what binds |"
+  echo "|---|---|---|---:|---:|---|"
+fi
 for entry in "${forms[@]}"; do
   IFS='|' read -r form arch object function perUnit <<<"$entry"
   folder=$build
@@ -174,6 +235,14 @@ for entry in "${forms[@]}"; do
   else
     units=$(awk -v stored="$stored" -v perUnit="$perUnit" 'BEGIN { print stored / perUnit }')
   fi
+  measured=""
+  if [ -n "$rates" ]; then
+    measured="|"
+    # A chain is timed itself; its row has no bound of this kind.
+    if [ "$arch" = x86 ] && [[ $form != chain* ]]; then
+      measured=$(measured_bound "$units" <<<"$loop")
+    fi
+  fi
   for model in "${models[@]}"; do
     report=$(llvm-mca-19 -mtriple="$triple" -mcpu="$model" -iterations=400 <<<"$loop" 2>/dev/null) || continue
     total=$(awk '/^Total Cycles:/ { print $3 }' <<<"$report")
@@ -188,14 +257,20 @@ for entry in "${forms[@]}"; do
         for (i = 1; i <= n; i++) if (keys[i] != "" && cycles[i] != "-" && cycles[i] + 0 > most) { most = cycles[i] + 0; which = keys[i] }
         print which " " resource[which] "|" most; exit }' <<<"$report")
     awk -v form="$form" -v n="$instructions" -v model="$model" -v total="$total" -v bound="$bound" \
-      -v units="$units" -v stored="$stored" -v binds="$binds" -v perUnit="$perUnit" 'BEGIN {
+      -v units="$units" -v stored="$stored" -v binds="$binds" -v perUnit="$perUnit" \
+      -v measured="$measured" 'BEGIN {
         perIteration = total / 400
         dependency = perIteration > 1.1 * bound ? "; a dependency chain holds it above that" : ""
         split(binds, bind, "|")
         name = bind[1]; sub(/^\[[0-9.]+\] /, "", name)
         holds = perUnit ~ /^per / ? sprintf("%d of them `%s`", units, substr(perUnit, 5)) \
           : sprintf("storing %d element%s", stored, stored == 1 ? "" : "s")
-        printf "| `%s` | %d instructions, %s | `%s` | %.2f | %.2f | %s, %.2f cycles%s |\n", form, n, holds, model, perIteration / units, bound / units, name, bind[2] / units, dependency
+        printf "| `%s` | %d instructions, %s | `%s` | %.2f | %.2f | %s, %.2f cycles%s |", form, n, holds, model, perIteration / units, bound / units, name, bind[2] / units, dependency
+        if (measured != "") {
+          split(measured, byRates, "|")
+          printf " %s |", form ~ /^chain/ ? "" : byRates[1] == "" ? "none measured" : sprintf("%s (%s)", byRates[1], byRates[2])
+        }
+        print ""
       }'
   done
 done

@@ -93,21 +93,29 @@ own_bounds=""
 other_bounds="The bounds were not modeled here (they need llvm-mca-19, Debian package llvm-19)."
 if command -v llvm-mca-19 >/dev/null; then
   if [ -n "$own_model" ]; then
-    own_bounds=$(benchmarks/bounds.sh build/bench "$own_model")
+    own_bounds=$(RATES=build/bench/step_benchmark.json benchmarks/bounds.sh build/bench "$own_model")
   fi
   other_bounds=$(benchmarks/bounds.sh build/bench)
 fi
 steps=$(jq -r --arg bounds "$own_bounds" --arg model "${own_model:-none}" '
   ($bounds | split("\n") | map(select(startswith("| `")) | split(" | ")
     | {key: (.[0] | ltrimstr("| ") | gsub("`"; "")), value: (.[3] | tonumber)}) | from_entries) as $modeled
+  | ($bounds | split("\n") | map(select(startswith("| `")) | split(" | ")
+    | {key: (.[0] | ltrimstr("| ") | gsub("`"; "")),
+       value: ((.[6] // "") | rtrimstr(" |") | rtrimstr("|") | split(" (") | .[0] | tonumber? // null)})
+    | from_entries) as $byRates
   | [.benchmarks[] | select(.aggregate_name == "median")
      | select(((.run_name | split("/"))[3] // "offset:0") == "offset:0")] | sort_by(.run_name)[]
   | (.run_name | split("/")) as $name
   | (if $name[2] == "per16Positions" or $name[2] == "twoRunsOf5000PerElement" or $name[0] == "chain"
      then $modeled[$name[0] + $name[1]] else null end) as $bound
+  | (if $name[2] == "per16Positions" or $name[2] == "twoRunsOf5000PerElement"
+     then $byRates[$name[0] + $name[1]] else null end) as $measuredBound
   | "| `\(.run_name)` | \(.ns * 100 | round / 100) | \(.ghz * 100 | round / 100) | \(.cycles * 100 | round / 100) | "
     + (if $bound == null then "no model | |"
        else "\($bound) (`\($model)`) | \(.cycles / $bound * 100 | round / 100) |" end)
+    + (if $measuredBound == null then " | |"
+       else " \($measuredBound) | \(.cycles / $measuredBound * 100 | round / 100) |" end)
 ' build/bench/step_benchmark.json)
 # The splits have no loop model: their swaps follow the data. Per form, the one split of 10000
 # random values around their median against the same values already split: the same comparisons,
@@ -181,11 +189,21 @@ this machine's model, as \`benchmarks/bounds.sh\` finds it in the build's object
 \`chain/\` cases are chains of dependent instructions that some of these loops carry from one
 iteration to the next (\`benchmarks/carried_chains.cpp\`), each run alone, against the model's
 cycles for the same instructions: where a chain runs slower than the model has it, so does a loop
-that waits on it.
+that waits on it. The \`SideBySide\` cases time single instructions, eight at a time that wait on
+nothing (the loads and stores 4 bytes past a 64-byte boundary, so that every second 256-bit one
+and every 512-bit one crosses a cache line), for the rates this processor runs them at; from
+these, each form's loop gets a second bound: the largest of its kinds of instruction measured, its
+count in the loop times its measured cycles, which no loop of those instructions can beat here
+whatever a model says (\`benchmarks/bounds.sh\` with \`RATES\`, the same run's
+\`step_benchmark.json\`; its rows below name the kind that sets it).
 
-| case | ns | clock (GHz) | cycles | modeled cycles | measured over modeled |
-|---|---:|---:|---:|---:|---:|
+| case | ns | clock (GHz) | cycles | modeled cycles | measured over modeled | bound from measured rates | measured over that |
+|---|---:|---:|---:|---:|---:|---:|---:|
 $steps
+
+The bounds of this machine's own loops, on its model and from its measured rates:
+
+${own_bounds:-There is no model of this machine here.}
 
 The splits' work follows the data (a swap for each pair of marks, the last of a block's swaps a
 branch that the data decides), which no loop model gives. Instead, each form on one split of 10000

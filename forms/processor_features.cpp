@@ -45,6 +45,7 @@ unsigned featuresHere() {
     has |= ymmSaved && hasBit(ebx, 5) ? Feature::avx2 : 0;
     has |= zmmSaved && hasBit(ebx, 16) ? Feature::avx512f : 0;
     has |= zmmSaved && hasBit(ecx, 6) ? Feature::avx512vbmi2 : 0;
+    has |= zmmSaved && hasBit(ebx, 31) ? Feature::avx512vl : 0;
   }
   if (__get_cpuid(0x80000001, &eax, &ebx, &ecx, &edx) != 0) {
     has |= hasBit(ecx, 5) ? Feature::lzcnt : 0;  // ABM

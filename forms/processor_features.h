@@ -12,6 +12,7 @@ struct Feature {
   static constexpr unsigned avx2 = 1U << 4U;
   static constexpr unsigned avx512f = 1U << 5U;
   static constexpr unsigned avx512vbmi2 = 1U << 6U;
+  static constexpr unsigned avx512vl = 1U << 7U;
 };
 
 // What the code of each x86-64 target may use: avx2.h and avx512.h compile for exactly these

@@ -64,7 +64,8 @@ unsigned featuresAsTheCompilerReadsThem() {
                  bitIf(__builtin_cpu_supports("bmi2"), Feature::bmi2) |
                  bitIf(__builtin_cpu_supports("avx2"), Feature::avx2) |
                  bitIf(__builtin_cpu_supports("avx512f"), Feature::avx512f) |
-                 bitIf(__builtin_cpu_supports("avx512vbmi2"), Feature::avx512vbmi2);
+                 bitIf(__builtin_cpu_supports("avx512vbmi2"), Feature::avx512vbmi2) |
+                 bitIf(__builtin_cpu_supports("avx512vl"), Feature::avx512vl);
 #if defined(__clang__) && __clang_major__ < 19
   has |= featuresHere() & Feature::lzcnt;
 #else
