@@ -104,10 +104,11 @@ void mergeInFourVectors(const int* left, int leftCount, const int* right, int ri
 // Merges the runs left[0..leftCount-1] and right[0..rightCount-1] in registers, putting them
 // out from out on (which may be where the left run starts), where they fit; returns whether they
 // did. The left run lies before the right run in the array: the vectors read from where the
-// left run starts and up to where the right run ends lie between the two.
+// left run starts and up to where the right run ends lie between the two. Inlined into each
+// caller: a merge of a few elements takes little more than the call itself would.
 template <typename Lanes>
-bool tryMergeInRegisters(const int* left, int leftCount, const int* right, int rightCount,
-                         int* out) {
+[[gnu::always_inline]] inline bool tryMergeInRegisters(const int* left, int leftCount,
+                                                       const int* right, int rightCount, int* out) {
   constexpr int lanes = Lanes::count;
   const int width = registerWidthFor(leftCount, rightCount, 2 * lanes);
   if (width == lanes) {
