@@ -101,6 +101,63 @@ void mergeInFourVectors(const int* left, int leftCount, const int* right, int ri
   Lanes::store(lastOut + lanes, last1);
 }
 
+// Sorts a bitonic sequence held in four vectors: one level at distance 2 * count, one at count,
+// then each vector is bitonic.
+template <typename Lanes>
+[[gnu::always_inline]] inline void sortBitonicFour(typename Lanes::Vector (&four)[4]) {
+  for (int k = 0; k < 2; ++k) {
+    const typename Lanes::Vector lower = Lanes::minimum(four[k], four[k + 2]);
+    four[k + 2] = Lanes::maximum(four[k], four[k + 2]);
+    four[k] = lower;
+  }
+  for (int k = 0; k < 4; k += 2) {
+    const typename Lanes::Vector lower = Lanes::minimum(four[k], four[k + 1]);
+    four[k + 1] = Lanes::maximum(four[k], four[k + 1]);
+    four[k] = lower;
+  }
+  for (typename Lanes::Vector& vector : four) {
+    vector = Lanes::sortBitonic(vector);
+  }
+}
+
+// The same with a width of 4 * count, four vectors for each run: against the right run's four
+// reversed, the lane-wise minima and maxima are two bitonic sequences of 4 * count. Which of the
+// eight vectors the merge's lanes come from depends on the runs' lengths, so the merge is put out
+// through a buffer: from between its replaced lanes, the 4 * count elements from out on and the
+// 4 * count that end at its end.
+template <typename Lanes>
+void mergeInEightVectors(const int* left, int leftCount, const int* right, int rightCount,
+                         int* out) {
+  using Vector = typename Lanes::Vector;
+  constexpr int lanes = Lanes::count;
+  constexpr int width = 4 * lanes;
+  const int* const rightEnd = right + rightCount;
+  Vector smallest[4];
+  Vector largest[4];
+  for (int k = 0; k < 4; ++k) {
+    const Vector fromLeft = leftVector<Lanes>(left, leftCount, k * lanes);
+    const Vector fromRight =
+        Lanes::reverse(rightVector<Lanes>(rightEnd, rightCount, width, (3 - k) * lanes));
+    smallest[k] = Lanes::minimum(fromLeft, fromRight);
+    largest[k] = Lanes::maximum(fromLeft, fromRight);
+  }
+  sortBitonicFour<Lanes>(smallest);
+  sortBitonicFour<Lanes>(largest);
+  alignas(64) int merged[2 * width];
+  for (int k = 0; k < 4; ++k) {
+    Lanes::store(merged + k * lanes, smallest[k]);
+    Lanes::store(merged + width + k * lanes, largest[k]);
+  }
+  const int* const first = merged + (width - rightCount);
+  const int last = leftCount + rightCount - width;
+  for (int k = 0; k < 4; ++k) {
+    Lanes::store(out + k * lanes, Lanes::load(first + k * lanes));
+  }
+  for (int k = 0; k < 4; ++k) {
+    Lanes::store(out + last + k * lanes, Lanes::load(first + last + k * lanes));
+  }
+}
+
 // Merges the runs left[0..leftCount-1] and right[0..rightCount-1] in registers, putting them
 // out from out on (which may be where the left run starts), where they fit; returns whether they
 // did. The left run lies before the right run in the array: the vectors read from where the
@@ -110,11 +167,13 @@ template <typename Lanes>
 [[gnu::always_inline]] inline bool tryMergeInRegisters(const int* left, int leftCount,
                                                        const int* right, int rightCount, int* out) {
   constexpr int lanes = Lanes::count;
-  const int width = registerWidthFor(leftCount, rightCount, 2 * lanes);
+  const int width = registerWidthFor(leftCount, rightCount, 4 * lanes);
   if (width == lanes) {
     mergeInTwoVectors<Lanes>(left, leftCount, right, rightCount, out);
   } else if (width == 2 * lanes) {
     mergeInFourVectors<Lanes>(left, leftCount, right, rightCount, out);
+  } else if (width == 4 * lanes) {
+    mergeInEightVectors<Lanes>(left, leftCount, right, rightCount, out);
   } else if (width == 0) {
     return false;
   } else if constexpr (lanes >= 8) {
