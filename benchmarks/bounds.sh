@@ -244,6 +244,10 @@ for entry in "${forms[@]}"; do
     fi
   fi
   for model in "${models[@]}"; do
+    # A model of a processor without AVX-512 says nothing of a loop that needs it.
+    if [[ $model == znver3 ]] && grep -qE '%zmm|valignd' <<<"$loop"; then
+      continue
+    fi
     report=$(llvm-mca-19 -mtriple="$triple" -mcpu="$model" -iterations=400 <<<"$loop" 2>/dev/null) || continue
     total=$(awk '/^Total Cycles:/ { print $3 }' <<<"$report")
     bound=$(awk '/^Block RThroughput:/ { print $3 }' <<<"$report")
