@@ -57,7 +57,7 @@ forms=(
   "chainConditionalMovesSideBySide|x86|$chains|(anonymous namespace)::conditionalMovesSideBySide|per cmovg"
   "chainVectorMinimum|x86|$chains|(anonymous namespace)::vectorMinimumChain|per vpminsd"
   "chainPermutesSideBySide|x86|$chains|(anonymous namespace)::permutesSideBySide|per vpermd"
-  "chainMergeNetworkAvx2|x86|$chains|(anonymous namespace)::mergeNetworkChain|per vpermd"
+  "chainMergeNetworkAvx2|x86|$chains|(anonymous namespace)::mergeNetworkChain|per vperm2i128"
   "chainMinimaSideBySide|x86|$chains|(anonymous namespace)::minimaSideBySide|per vpminsd"
   "chainCrossHalvesSideBySide|x86|$chains|(anonymous namespace)::crossHalvesSideBySide|per vperm2i128"
   "chainByteShiftsSideBySide|x86|$chains|(anonymous namespace)::byteShiftsSideBySide|per vpalignr"

@@ -95,14 +95,14 @@ template <typename EightInstructions>
   });
 }
 
-// The AVX2 merge's chain, from one network's upper vector to the next's: the upper vector
-// reversed (vpermd), the larger of it and the vector loaded (vpmaxsd), then the three levels of
-// the bitonic sort, each a shuffle, a minimum and a maximum side by side, and a blend.
+// The AVX2 merge's chain, from one network's upper vector to the next's: the larger of it and the
+// vector loaded, reversed (vpmaxsd), then the three levels of the bitonic sort, each a shuffle, a
+// minimum and a maximum side by side, and a blend. The reverse is of the vector loaded, off the
+// chain.
 [[gnu::noinline]] void mergeNetworkChain(long units) {
   for (long unit = 0; unit < units; ++unit) {
     // NOLINTNEXTLINE(hicpp-no-assembler): the chain's instructions, as named
     asm volatile(
-        "vpermd %%ymm0, %%ymm2, %%ymm0\n\t"
         "vpmaxsd %%ymm5, %%ymm0, %%ymm0\n\t"
         "vperm2i128 $1, %%ymm0, %%ymm0, %%ymm3\n\t"
         "vpmaxsd %%ymm3, %%ymm0, %%ymm4\n\t"
@@ -118,7 +118,7 @@ template <typename EightInstructions>
         "vpblendd $0xaa, %%ymm4, %%ymm0, %%ymm0"
         :
         :
-        : "xmm0", "xmm2", "xmm3", "xmm4", "xmm5");
+        : "xmm0", "xmm3", "xmm4", "xmm5");
   }
   asm volatile("vzeroupper");  // NOLINT(hicpp-no-assembler): leaves no upper halves dirty
 }

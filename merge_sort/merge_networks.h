@@ -209,9 +209,12 @@ template <typename Lanes>
   const int* const next = takesLeft ? left : right;
   left += takesLeft ? lanes : 0;
   right += takesLeft ? 0 : lanes;
-  typename Lanes::Vector lower = Lanes::load(next);
-  mergeVectors<Lanes>(lower, largest);
-  Lanes::store(out, lower);
+  // The vector loaded is the one reversed, so that no reverse lies on the chain from one step's
+  // largest to the next.
+  typename Lanes::Vector taken = Lanes::load(next);
+  mergeVectors<Lanes>(largest, taken);
+  Lanes::store(out, largest);
+  largest = taken;
   out += lanes;
 }
 
