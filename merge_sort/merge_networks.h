@@ -145,16 +145,16 @@ void mergeInEightVectors(const int* left, int leftCount, const int* right, int r
   sortBitonicFour<Lanes>(largest);
   alignas(64) int merged[2 * width];
   for (int k = 0; k < 4; ++k) {
-    Lanes::store(merged + k * lanes, smallest[k]);
-    Lanes::store(merged + width + k * lanes, largest[k]);
+    Lanes::store(merged + static_cast<std::ptrdiff_t>(k) * lanes, smallest[k]);
+    Lanes::store(merged + width + static_cast<std::ptrdiff_t>(k) * lanes, largest[k]);
   }
   const int* const first = merged + (width - rightCount);
-  const int last = leftCount + rightCount - width;
-  for (int k = 0; k < 4; ++k) {
-    Lanes::store(out + k * lanes, Lanes::load(first + k * lanes));
+  const std::ptrdiff_t last = leftCount + rightCount - width;
+  for (std::ptrdiff_t offset = 0; offset < width; offset += lanes) {
+    Lanes::store(out + offset, Lanes::load(first + offset));
   }
-  for (int k = 0; k < 4; ++k) {
-    Lanes::store(out + last + k * lanes, Lanes::load(first + last + k * lanes));
+  for (std::ptrdiff_t offset = last; offset < last + width; offset += lanes) {
+    Lanes::store(out + offset, Lanes::load(first + offset));
   }
 }
 
