@@ -65,84 +65,79 @@ void mergeInTwoVectors(const int* left, int leftCount, const int* right, int rig
   Lanes::store(out + leftCount + rightCount - lanes, Lanes::fromTwo(lower, upper, leftCount));
 }
 
-// The same with a width of 2 * count, two vectors for each run. Against the right run's two
-// reversed, the lane-wise minimum and maximum are bitonic sequences of 2 * count; one level at
-// distance count, then each vector is bitonic.
+// Sorts a bitonic sequence held in `count` vectors, a power of two: a level at each distance from
+// count / 2 vectors down to one, then each vector is bitonic.
+template <typename Lanes, int count>
+[[gnu::always_inline]] inline void sortBitonicVectors(typename Lanes::Vector (&vectors)[count]) {
+  for (int distance = count / 2; distance >= 1; distance /= 2) {
+    for (int k = 0; k < count; ++k) {
+      if ((k & distance) == 0) {
+        const typename Lanes::Vector lower = Lanes::minimum(vectors[k], vectors[k + distance]);
+        vectors[k + distance] = Lanes::maximum(vectors[k], vectors[k + distance]);
+        vectors[k] = lower;
+      }
+    }
+  }
+  for (typename Lanes::Vector& vector : vectors) {
+    vector = Lanes::sortBitonic(vector);
+  }
+}
+
+// The register merge of runs of perRun vectors each, as above, up to where it is put out: against
+// the right run's vectors reversed, the lane-wise minima are a bitonic sequence of the smallest
+// perRun * count elements and the maxima one of the largest; each is left sorted.
+template <typename Lanes, int perRun>
+[[gnu::always_inline]] inline void mergeInHalves(const int* left, int leftCount, const int* right,
+                                                 int rightCount,
+                                                 typename Lanes::Vector (&smallest)[perRun],
+                                                 typename Lanes::Vector (&largest)[perRun]) {
+  constexpr int lanes = Lanes::count;
+  const int* const rightEnd = right + rightCount;
+  for (int k = 0; k < perRun; ++k) {
+    const typename Lanes::Vector fromLeft = leftVector<Lanes>(left, leftCount, k * lanes);
+    const typename Lanes::Vector fromRight = Lanes::reverse(
+        rightVector<Lanes>(rightEnd, rightCount, perRun * lanes, (perRun - 1 - k) * lanes));
+    smallest[k] = Lanes::minimum(fromLeft, fromRight);
+    largest[k] = Lanes::maximum(fromLeft, fromRight);
+  }
+  sortBitonicVectors<Lanes>(smallest);
+  sortBitonicVectors<Lanes>(largest);
+}
+
+// The same with a width of 2 * count, two vectors for each run, the merge put out by fromFour.
 template <typename Lanes>
 void mergeInFourVectors(const int* left, int leftCount, const int* right, int rightCount,
                         int* out) {
   using Vector = typename Lanes::Vector;
   constexpr int lanes = Lanes::count;
   constexpr int width = 2 * lanes;
-  const int* const rightEnd = right + rightCount;
-  const Vector leftFirst = leftVector<Lanes>(left, leftCount, 0);
-  const Vector leftSecond = leftVector<Lanes>(left, leftCount, lanes);
-  const Vector rightFirstReversed =
-      Lanes::reverse(rightVector<Lanes>(rightEnd, rightCount, width, 0));
-  const Vector rightSecondReversed =
-      Lanes::reverse(rightVector<Lanes>(rightEnd, rightCount, width, lanes));
-  const Vector smallestFirst = Lanes::minimum(leftFirst, rightSecondReversed);
-  const Vector smallestSecond = Lanes::minimum(leftSecond, rightFirstReversed);
-  const Vector largestFirst = Lanes::maximum(leftFirst, rightSecondReversed);
-  const Vector largestSecond = Lanes::maximum(leftSecond, rightFirstReversed);
-  const Vector first = Lanes::sortBitonic(Lanes::minimum(smallestFirst, smallestSecond));
-  const Vector second = Lanes::sortBitonic(Lanes::maximum(smallestFirst, smallestSecond));
-  const Vector third = Lanes::sortBitonic(Lanes::minimum(largestFirst, largestSecond));
-  const Vector fourth = Lanes::sortBitonic(Lanes::maximum(largestFirst, largestSecond));
+  Vector smallest[2];
+  Vector largest[2];
+  mergeInHalves<Lanes>(left, leftCount, right, rightCount, smallest, largest);
   const int firstOut = width - rightCount;
   int* const lastOut = out + leftCount + rightCount - width;
-  const Vector out0 = Lanes::fromFour(first, second, third, fourth, firstOut);
-  const Vector out1 = Lanes::fromFour(first, second, third, fourth, firstOut + lanes);
-  const Vector last0 = Lanes::fromFour(first, second, third, fourth, leftCount);
-  const Vector last1 = Lanes::fromFour(first, second, third, fourth, leftCount + lanes);
-  Lanes::store(out, out0);
-  Lanes::store(out + lanes, out1);
-  Lanes::store(lastOut, last0);
-  Lanes::store(lastOut + lanes, last1);
+  const auto fromMerge = [&](int first) {
+    return Lanes::fromFour(smallest[0], smallest[1], largest[0], largest[1], first);
+  };
+  Lanes::store(out, fromMerge(firstOut));
+  Lanes::store(out + lanes, fromMerge(firstOut + lanes));
+  Lanes::store(lastOut, fromMerge(leftCount));
+  Lanes::store(lastOut + lanes, fromMerge(leftCount + lanes));
 }
 
-// Sorts a bitonic sequence held in four vectors: one level at distance 2 * count, one at count,
-// then each vector is bitonic.
-template <typename Lanes>
-[[gnu::always_inline]] inline void sortBitonicFour(typename Lanes::Vector (&four)[4]) {
-  for (int k = 0; k < 2; ++k) {
-    const typename Lanes::Vector lower = Lanes::minimum(four[k], four[k + 2]);
-    four[k + 2] = Lanes::maximum(four[k], four[k + 2]);
-    four[k] = lower;
-  }
-  for (int k = 0; k < 4; k += 2) {
-    const typename Lanes::Vector lower = Lanes::minimum(four[k], four[k + 1]);
-    four[k + 1] = Lanes::maximum(four[k], four[k + 1]);
-    four[k] = lower;
-  }
-  for (typename Lanes::Vector& vector : four) {
-    vector = Lanes::sortBitonic(vector);
-  }
-}
-
-// The same with a width of 4 * count, four vectors for each run: against the right run's four
-// reversed, the lane-wise minima and maxima are two bitonic sequences of 4 * count. Which of the
-// eight vectors the merge's lanes come from depends on the runs' lengths, so the merge is put out
-// through a buffer: from between its replaced lanes, the 4 * count elements from out on and the
-// 4 * count that end at its end.
+// The same with a width of 4 * count, four vectors for each run. Which of the eight vectors the
+// merge's lanes come from depends on the runs' lengths, so the merge is put out through a buffer:
+// from between its replaced lanes, the 4 * count elements from out on and the 4 * count that end
+// at its end.
 template <typename Lanes>
 void mergeInEightVectors(const int* left, int leftCount, const int* right, int rightCount,
                          int* out) {
   using Vector = typename Lanes::Vector;
   constexpr int lanes = Lanes::count;
   constexpr int width = 4 * lanes;
-  const int* const rightEnd = right + rightCount;
   Vector smallest[4];
   Vector largest[4];
-  for (int k = 0; k < 4; ++k) {
-    const Vector fromLeft = leftVector<Lanes>(left, leftCount, k * lanes);
-    const Vector fromRight =
-        Lanes::reverse(rightVector<Lanes>(rightEnd, rightCount, width, (3 - k) * lanes));
-    smallest[k] = Lanes::minimum(fromLeft, fromRight);
-    largest[k] = Lanes::maximum(fromLeft, fromRight);
-  }
-  sortBitonicFour<Lanes>(smallest);
-  sortBitonicFour<Lanes>(largest);
+  mergeInHalves<Lanes>(left, leftCount, right, rightCount, smallest, largest);
   alignas(64) int merged[2 * width];
   for (int k = 0; k < 4; ++k) {
     Lanes::store(merged + static_cast<std::ptrdiff_t>(k) * lanes, smallest[k]);
