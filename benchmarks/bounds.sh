@@ -156,8 +156,9 @@ inner_loop() {
     }'
 }
 
-# The bound from measured rates of an x86 loop, per unit, and the kind of instruction that sets it,
-# as "cycles|kind"; "|" where no instruction of the loop was of a kind measured. Each instruction
+# The cell of the bound from measured rates of an x86 loop: its cycles per unit and the kind of
+# instruction that sets it, or "none measured" where no instruction of the loop was of a kind
+# measured. Each instruction
 # counts once for its operation and once more for a load folded into it; a vector move counts only
 # as its load or its store.
 measured_bound() {
@@ -188,8 +189,8 @@ measured_bound() {
     END {
       best = 0; which = ""
       for (kind in count) if (kind in rate && count[kind] * rate[kind] > best) { best = count[kind] * rate[kind]; which = kind }
-      if (which == "") { print "|"; exit }
-      printf "%.2f|%d `%s` at %.2f\n", best / units, count[which], which, rate[which]
+      if (which == "") { print "none measured"; exit }
+      printf "%.2f (%d `%s` at %.2f)\n", best / units, count[which], which, rate[which]
     }'
 }
 
@@ -235,12 +236,12 @@ for entry in "${forms[@]}"; do
   else
     units=$(awk -v stored="$stored" -v perUnit="$perUnit" 'BEGIN { print stored / perUnit }')
   fi
+  # The cell of the last column, where there is one: empty for a chain, which is timed itself.
   measured=""
   if [ -n "$rates" ]; then
-    measured="|"
-    # A chain is timed itself; its row has no bound of this kind.
-    if [ "$arch" = x86 ] && [[ $form != chain* ]]; then
-      measured=$(measured_bound "$units" <<<"$loop")
+    if [[ $form != chain* ]]; then
+      measured="none measured"
+      [ "$arch" = x86 ] && measured=$(measured_bound "$units" <<<"$loop")
     fi
   fi
   for model in "${models[@]}"; do
@@ -262,7 +263,7 @@ for entry in "${forms[@]}"; do
         print which " " resource[which] "|" most; exit }' <<<"$report")
     awk -v form="$form" -v n="$instructions" -v model="$model" -v total="$total" -v bound="$bound" \
       -v units="$units" -v stored="$stored" -v binds="$binds" -v perUnit="$perUnit" \
-      -v measured="$measured" 'BEGIN {
+      -v measured="$measured" -v byRates="${rates:+1}" 'BEGIN {
         perIteration = total / 400
         dependency = perIteration > 1.1 * bound ? "; a dependency chain holds it above that" : ""
         split(binds, bind, "|")
@@ -270,10 +271,7 @@ for entry in "${forms[@]}"; do
         holds = perUnit ~ /^per / ? sprintf("%d of them `%s`", units, substr(perUnit, 5)) \
           : sprintf("storing %d element%s", stored, stored == 1 ? "" : "s")
         printf "| `%s` | %d instructions, %s | `%s` | %.2f | %.2f | %s, %.2f cycles%s |", form, n, holds, model, perIteration / units, bound / units, name, bind[2] / units, dependency
-        if (measured != "") {
-          split(measured, byRates, "|")
-          printf " %s |", form ~ /^chain/ ? "" : byRates[1] == "" ? "none measured" : sprintf("%s (%s)", byRates[1], byRates[2])
-        }
+        if (byRates) printf " %s |", measured
         print ""
       }'
   done

@@ -79,8 +79,7 @@ template <typename EightInstructions>
 }
 
 // Eight chains of lane-crossing permutes side by side: how many the processor runs a cycle. The
-// AVX2 pass's loop holds two of them for each eight positions, and its model is bound by the
-// shuffles.
+// AVX2 merge reverses a vector with one at each step from either end.
 [[gnu::noinline]] void permutesSideBySide(long units) {
   sideBySide(units, [] {
     // NOLINTNEXTLINE(hicpp-no-assembler): the instructions, as named

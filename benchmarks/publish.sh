@@ -99,18 +99,16 @@ if command -v llvm-mca-19 >/dev/null; then
 fi
 steps=$(jq -r --arg bounds "$own_bounds" --arg model "${own_model:-none}" '
   ($bounds | split("\n") | map(select(startswith("| `")) | split(" | ")
-    | {key: (.[0] | ltrimstr("| ") | gsub("`"; "")), value: (.[3] | tonumber)}) | from_entries) as $modeled
-  | ($bounds | split("\n") | map(select(startswith("| `")) | split(" | ")
     | {key: (.[0] | ltrimstr("| ") | gsub("`"; "")),
-       value: ((.[6] // "") | rtrimstr(" |") | rtrimstr("|") | split(" (") | .[0] | tonumber? // null)})
-    | from_entries) as $byRates
+       value: {modeled: (.[3] | tonumber),
+               byRates: ((.[6] // "") | split(" ") | .[0] | tonumber? // null)}})
+    | from_entries) as $bounds
   | [.benchmarks[] | select(.aggregate_name == "median")
      | select(((.run_name | split("/"))[3] // "offset:0") == "offset:0")] | sort_by(.run_name)[]
   | (.run_name | split("/")) as $name
-  | (if $name[2] == "per16Positions" or $name[2] == "twoRunsOf5000PerElement" or $name[0] == "chain"
-     then $modeled[$name[0] + $name[1]] else null end) as $bound
-  | (if $name[2] == "per16Positions" or $name[2] == "twoRunsOf5000PerElement"
-     then $byRates[$name[0] + $name[1]] else null end) as $measuredBound
+  | ($name[2] == "per16Positions" or $name[2] == "twoRunsOf5000PerElement") as $loop
+  | (if $loop or $name[0] == "chain" then $bounds[$name[0] + $name[1]].modeled else null end) as $bound
+  | (if $loop then $bounds[$name[0] + $name[1]].byRates else null end) as $measuredBound
   | "| `\(.run_name)` | \(.ns * 100 | round / 100) | \(.ghz * 100 | round / 100) | \(.cycles * 100 | round / 100) | "
     + (if $bound == null then "no model | |"
        else "\($bound) (`\($model)`) | \(.cycles / $bound * 100 | round / 100) |" end)
