@@ -218,10 +218,7 @@ class RacePage {
   // Drops the question asked, unanswered, as going back or elsewhere on the timeline does.
   dropQuestion() {
     if (this.asked !== null) {
-      const panel = this.panels[this.asked.sort];
-      panel.setAsk(null);
-      panel.pickBars(null, this.count);
-      panel.rings = {};
+      this.panels[this.asked.sort].stopAsking(this.count);
       this.asked = null;
     }
     this.showing = null;
@@ -294,9 +291,7 @@ class RacePage {
   // values; returns false, saying why, where the input is larger.
   startTurn() {
     for (const panel of this.panels) {
-      panel.setAsk(null);
-      panel.pickBars(null, this.count);
-      panel.rings = {};
+      panel.stopAsking(this.count);
     }
     if (this.count > largestTurn) {
       this.say(
@@ -390,9 +385,7 @@ class RacePage {
       this.score = { right: 0, asked: 0 };
       this.ticksSinceAsked = Number($("ask-every").value);
       for (const panel of this.panels) {
-        panel.setAsk(null);
-        panel.pickBars(null, this.count);
-        panel.rings = {};
+        panel.stopAsking(this.count);
       }
       if (learn === "predict" && this.count > largestPredict) {
         this.say(`Predicting takes up to ${largestPredict} values: choose a smaller size.`);

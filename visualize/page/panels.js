@@ -253,6 +253,14 @@ export class Panel {
     this.cursor = null;
   }
 
+  // Takes down what a question or the learner's turn put on the panel: the question's box, the
+  // picking of bars (of count) and the rings.
+  stopAsking(count) {
+    this.setAsk(null);
+    this.pickBars(null, count);
+    this.rings = {};
+  }
+
   pickAt(event) {
     if (this.onPick === null) {
       return;
