@@ -1,7 +1,8 @@
 // The race page's frame times in headless Chromium, with the SIMD module and with the portable
 // one (where WebAssembly.validate is made to refuse SIMD): while all three sorts run on 1000
-// random values at 60 ticks a second, and on 10000 at top speed, with how long that race takes and
-// how long Back then takes, which replays every sort from its start (the median of five).
+// random values at 60 ticks a second, on 10000 at top speed, and by writes on 10000 equal values,
+// whose first tick holds every pass of bubbleSort, with how long that race takes and how long Back
+// then takes, which replays every sort from its start (the median of five).
 // Figures, not thresholds. Needs the project's npm packages (npm ci).
 // Usage: node page_frames.mjs RACE_PAGE CHROMIUM
 import process from "node:process";
@@ -65,6 +66,7 @@ console.log(`The race page's frames in headless ${await browser.version()}, 1280
 for (const [what, hash] of [
   ["1000 random values, 60 ticks a second", "#input=random&size=1000&seed=1&speed=5"],
   ["10000 random values, top speed", "#input=random&size=10000&seed=1&speed=9"],
+  ["10000 equal values by writes, top speed", "#input=all-equal&size=10000&mode=writes&speed=9"],
 ]) {
   console.log(
     `${what}:\n\n| module | race | median frame (ms) | 95th percentile (ms) | longest (ms) | Back (ms) |\n|---|---|---:|---:|---:|---:|`,

@@ -328,6 +328,12 @@ bool readText(int length, Read read) {
   return readIt;
 }
 
+// The work a stepper has done, in element steps: the comparisons and the writes of elements it
+// has made. The page hands the module long work in calls of a bounded number of them.
+long long elementSteps(const SortStepper& stepper) {
+  return stepper.counts.comparisons + stepper.counts.writes;
+}
+
 }  // namespace
 
 extern "C" {
@@ -450,13 +456,15 @@ extern "C" {
   return started != nullptr && takeStep(*started) ? 1 : 0;
 }
 
-// Takes up to budget whole steps; returns 1 once no step is left.
+// Takes whole steps until they have made budget element steps or none is left (the step that
+// reaches the budget is taken whole); returns 1 once no step is left.
 [[clang::export_name("raceStepMany")]] int raceStepMany(int stepper, int budget) {
   SortStepper* const started = stepperOf(stepper);
   if (started == nullptr) {
     return 0;
   }
-  for (int taken = 0; taken < budget && takeStep(*started); ++taken) {
+  const long long end = elementSteps(*started) + budget;
+  while (elementSteps(*started) < end && takeStep(*started)) {
   }
   return isFinished(*started) ? 1 : 0;
 }
@@ -467,10 +475,11 @@ extern "C" {
 }
 
 // Takes the stepper, started again by raceRestart, on towards where it had taken steps whole
-// steps and then comparisons comparisons in all, the last ones by fine steps, by no more than
-// budget steps and fine steps; returns 1 once it is there, so that a long replay is taken a part
-// at a time. Where it had got there by a fine step (fine is 1), the step that it ended or is part
-// of is taken by fine steps too, so that the two it compared are marked again, as they were.
+// steps and then comparisons comparisons in all, the last ones by fine steps, by steps and fine
+// steps until they have made budget element steps (see raceStepMany); returns 1 once it is there,
+// so that a long replay is taken a part at a time. Where it had got there by a fine step (fine is
+// 1), the step that it ended or is part of is taken by fine steps too, so that the two it compared
+// are marked again, as they were.
 [[clang::export_name("raceReplayPart")]] int raceReplayPart(int stepper, double steps,
                                                             double comparisons, int fine,
                                                             int budget) {
@@ -479,7 +488,8 @@ extern "C" {
     return 0;
   }
   const double wholeSteps = fine == 1 && steps > 0 ? steps - 1 : steps;
-  for (int taken = 0; taken < budget; ++taken) {
+  const long long end = elementSteps(*started) + budget;
+  while (elementSteps(*started) < end) {
     if (static_cast<double>(started->steps) < wholeSteps) {
       if (!takeStep(*started)) {
         return 1;
@@ -542,6 +552,12 @@ extern "C" {
 [[clang::export_name("raceCounts")]] const double* raceCounts(int stepper) {
   const SortStepper* const started = stepperOf(stepper);
   return started != nullptr ? countsOf(*started) : nullptr;
+}
+
+// The stepper's element steps so far (see elementSteps), or -1 for no stepper.
+[[clang::export_name("raceElementSteps")]] double raceElementSteps(int stepper) {
+  const SortStepper* const started = stepperOf(stepper);
+  return started != nullptr ? static_cast<double>(elementSteps(*started)) : -1;
 }
 
 [[clang::export_name("raceView")]] const int* raceView(int stepper) {

@@ -2,7 +2,8 @@
 // slice of a frame that ticks may take.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { Player, dueTicks, sliceMilliseconds, speeds } from "../../visualize/page/playing.js";
+import { Player, dueTicks, speeds } from "../../visualize/page/playing.js";
+import { sliceMilliseconds } from "../../visualize/page/work.js";
 
 describe("playing", () => {
   test("dueTicks: the time's ticks at the rate with what was carried, at most a second's", () => {
@@ -86,9 +87,9 @@ describe("playing", () => {
     let parts = 0;
     const deadlines = [];
     const long = new Player({
-      takeTick: (deadline) => {
-        deadlines.push(deadline);
-        clock = deadline;
+      takeTick: (slice) => {
+        deadlines.push(slice.deadline);
+        clock = slice.deadline;
         return ++parts % 3 === 0 ? true : "more";
       },
       rate: () => 1,

@@ -3,6 +3,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { Race, measurePerTick, ordinal, placeAt } from "../../visualize/page/race.js";
+import { Slice, sliceMilliseconds } from "../../visualize/page/work.js";
 
 // Steppers that take, step by step, the comparisons and writes given for each; replay starts a
 // sort again and takes it to a position, as the module does.
@@ -20,6 +21,7 @@ function fakeSorts(stepsOfEach) {
       swaps: 0,
       writes: total(sort, "writes"),
     }),
+    elementSteps: (sort) => total(sort, "comparisons") + total(sort, "writes"),
     state: (sort) => ({ finished: taken[sort] === stepsOfEach[sort].length ? 1 : 0 }),
     restart: (sort) => {
       taken[sort] = 0;
@@ -188,15 +190,22 @@ describe("the race", () => {
     assert.equal(race.placeOf(0), "1st", "by steps, the tick it finished in counts");
   });
 
-  test("a tick is taken in parts up to each deadline, and ends as a whole tick does", () => {
+  test("a tick is taken in parts that fit each slice, and ends as a whole tick does", () => {
     const sorts = fakeSorts([steps(1, 1, 1), steps(1, 1, 1)]);
-    const race = raceOf(sorts);
     let clock = 0;
-    const now = () => ++clock;
-    assert.equal(race.tick(false, 1, now), "more", "a step, then the deadline");
+    // Each step takes a slice's time.
+    const slow = {
+      ...sorts,
+      step: (sort) => {
+        clock += sliceMilliseconds;
+        return sorts.step(sort);
+      },
+    };
+    const race = raceOf(slow);
+    assert.equal(race.tick(false, new Slice(() => clock)), "more", "a step, then the slice's end");
     assert.equal(race.midTick, true);
     assert.deepEqual(sorts.taken, [1, 0]);
-    assert.equal(race.tick(false, Infinity, now), true);
+    assert.equal(race.tick(false), true);
     assert.deepEqual(sorts.taken, [1, 1]);
     assert.equal(race.ticks, 1);
     assert.equal(race.midTick, false);

@@ -3,7 +3,7 @@
 // fitted where the growth shows.
 import { format } from "./format.js";
 import { timeSample } from "./timing.js";
-import { nextFrame } from "./work.js";
+import { elementStepsPerCall, inSlices } from "./work.js";
 
 export const chartSizes = Array.from({ length: 13 }, (_, i) =>
   Math.round(10 ** (1 + (3 * i) / 12)),
@@ -12,8 +12,24 @@ export const chartSizes = Array.from({ length: 13 }, (_, i) =>
 // weigh: bubbleSort's time grows there more slowly than n². The slopes are fitted from here up.
 export const smallestFitted = 100;
 const chartMilliseconds = 40; // of samples for each sort at each size
-const countBudget = 64; // the steps counted in one call, a few milliseconds at most
-const countSliceMilliseconds = 12; // of counting in one frame
+// Counts the sort's whole sort of the sample in slices (see work.js), and gives its counts; null
+// where stillWanted() says it was called off meanwhile. pacing, where given, is the clock and the
+// frames of inSlices.
+export function countSample(sorts, sort, stillWanted, pacing = undefined) {
+  const stepper = sorts.startSample(sort);
+  function* wholeSort() {
+    while (stillWanted()) {
+      const before = sorts.elementSteps(stepper);
+      if (sorts.stepMany(stepper, elementStepsPerCall)) {
+        return sorts.counts(stepper);
+      }
+      yield sorts.elementSteps(stepper) - before;
+    }
+    return null;
+  }
+  return inSlices(wholeSort(), () => {}, pacing);
+}
+
 const svgSpace = "http://www.w3.org/2000/svg";
 const widestChart = 720;
 const narrowestChart = 340;
@@ -96,24 +112,6 @@ export class Chart {
     this.what = "comparisons";
   }
 
-  // Counts the sort's whole sort of the sample, a few steps at a time, in frames of their own;
-  // null where it was called off.
-  async count(sort, generation) {
-    const stepper = this.sorts.startSample(sort);
-    for (;;) {
-      await nextFrame();
-      if (generation !== this.generation) {
-        return null;
-      }
-      const deadline = performance.now() + countSliceMilliseconds;
-      while (performance.now() < deadline) {
-        if (this.sorts.stepMany(stepper, countBudget)) {
-          return this.sorts.counts(stepper);
-        }
-      }
-    }
-  }
-
   // Counts and times each sort at every size of the kind, yielding to the page between them.
   async measure(generation, kind, seed) {
     const { catalogue } = this.sorts;
@@ -123,7 +121,7 @@ export class Chart {
         $("chart-status").textContent = `Counting and timing ${name} on ${format(n)} values…`;
         // The sample is made again for each sort: "Time them" may have sampled the race's input.
         this.sorts.makeSample(kind, n, seed);
-        const counted = await this.count(sort, generation);
+        const counted = await countSample(this.sorts, sort, () => generation === this.generation);
         if (counted === null) {
           return null;
         }

@@ -5,7 +5,7 @@ import { countText, format } from "./format.js";
 import { barHeightOf, paletteCss, shadeOf } from "./palette.js";
 import { Player } from "./playing.js";
 import { Race } from "./race.js";
-import { nextFrame, sliceMilliseconds } from "./work.js";
+import { Slice, nextFrame } from "./work.js";
 
 const $ = (id) => document.getElementById(id);
 const countNames = ["steps", "comparisons", "swaps", "writes"];
@@ -38,7 +38,7 @@ export class Grid {
     this.count = 0;
     this.pendingTick = null;
     this.player = new Player({
-      takeTick: (deadline) => this.tick(deadline),
+      takeTick: (slice) => this.tick(slice),
       rate,
       onFrame: () => this.draw(),
     });
@@ -101,7 +101,7 @@ export class Grid {
     });
     $("grid-step").addEventListener("click", async () => {
       this.player.pause();
-      while (this.tick(performance.now() + sliceMilliseconds) === "more") {
+      while (this.tick(new Slice()) === "more") {
         this.draw();
         await nextFrame();
       }
@@ -142,13 +142,13 @@ export class Grid {
     }
   }
 
-  // One tick of every column, or its part up to deadline; returns whether any column goes on, or
-  // "more" where the tick goes on at the next call.
-  tick(deadline = Infinity) {
+  // One tick of every column, or its part that fits the slice (see work.js); returns whether any
+  // column goes on, or "more" where the tick goes on at the next call.
+  tick(slice) {
     this.pendingTick ??= { column: 0, goesOn: false };
     const pending = this.pendingTick;
     while (pending.column < this.columns.length) {
-      const goesOn = this.columns[pending.column].tick(false, deadline);
+      const goesOn = this.columns[pending.column].tick(false, slice);
       if (goesOn === "more") {
         return "more";
       }

@@ -93,7 +93,7 @@ class RacePage {
     this.answered = false;
     this.turn = null;
     this.player = new Player({
-      takeTick: (deadline) => this.takeTick(deadline),
+      takeTick: (slice) => this.takeTick(slice),
       rate: () => this.rate(),
       onFrame: () => {
         if (!reducedMotion.matches || !this.player.playing) {
@@ -126,11 +126,11 @@ class RacePage {
 
   // A tick of the race as it plays; where predicting, first the question due, which stops the
   // race until it is answered, and after the answer the ticks until its step is shown.
-  takeTick(deadline) {
+  takeTick(slice) {
     if (!this.race.midTick && this.questionDue() && this.askQuestion()) {
       return false;
     }
-    const goesOn = this.race.tick(false, deadline);
+    const goesOn = this.race.tick(false, slice);
     if (goesOn === "more") {
       return "more";
     }

@@ -126,13 +126,14 @@ export class Sorts {
     return this.exports.raceFineStep(stepper) === 1;
   }
 
-  // Takes up to budget whole steps; says whether the stepper is finished.
+  // Takes whole steps until they have made budget element steps (comparisons and writes), the
+  // step that reaches it taken whole; says whether the stepper is finished.
   stepMany(stepper, budget) {
     return this.exports.raceStepMany(stepper, budget) === 1;
   }
 
-  // Starts the race's sort again, and takes it on towards where it stood by up to budget steps;
-  // says whether it is there: see raceReplayPart.
+  // Starts the race's sort again, and takes it on towards where it stood by steps that make up to
+  // budget element steps; says whether it is there: see raceReplayPart.
   restartSort(sort) {
     this.exports.raceRestart(sort);
   }
@@ -181,6 +182,11 @@ export class Sorts {
         this.catalogue.counts.length,
       ),
     );
+  }
+
+  // The element steps the stepper has taken: its comparisons and writes of elements.
+  elementSteps(stepper) {
+    return this.exports.raceElementSteps(stepper);
   }
 
   state(stepper) {

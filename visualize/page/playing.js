@@ -1,9 +1,9 @@
 // Playing a race, or the grid, frame by frame at the race's speed: the ticks due by each frame,
-// with the part of a tick not yet due carried to the next, taken for a slice of the frame at most;
-// a tick longer than the slice goes on in the frames after.
+// with the part of a tick not yet due carried to the next, taken in one slice a frame (see
+// work.js); a tick longer than the slice goes on in the frames after.
+import { Slice } from "./work.js";
 
 export const speeds = [1, 2, 5, 10, 20, 60, 120, 300, 1000, Infinity]; // ticks a second
-export const sliceMilliseconds = 8; // the ticks taken in one animation frame at most
 
 // The ticks due by a frame that comes elapsed milliseconds after the last, at rate ticks a
 // second, with carry of a tick due from before: at most a second's worth, and every one there is
@@ -13,11 +13,10 @@ export function dueTicks(rate, carry, elapsedMilliseconds) {
 }
 
 export class Player {
-  // takeTick(deadline) takes a tick, or its part up to deadline on the page's clock, and says
-  // whether the race goes on, or "more" where the tick goes on at the next call; rate gives the
-  // ticks a second;
-  // onFrame draws after each frame that took a tick or a part of one; now and nextFrame are the page's clock and its
-  // frames, given apart for the tests.
+  // takeTick(slice) takes a tick, or its part that fits the slice, and says whether the race goes
+  // on, or "more" where the tick goes on at the next call; rate gives the ticks a second; onFrame
+  // draws after each frame that took a tick or a part of one; now and nextFrame are the page's
+  // clock and its frames, given apart for the tests.
   constructor({
     takeTick,
     rate,
@@ -43,18 +42,18 @@ export class Player {
     this.playing = false;
   }
 
-  // Takes the ticks due by time, for sliceMilliseconds at most; stops playing once takeTick says
-  // the race is over. Returns how many it finished.
+  // Takes the ticks due by time, in one slice; stops playing once takeTick says the race is over.
+  // Returns how many it finished.
   takeDueTicks(time) {
     const rate = this.rate();
     const due = dueTicks(rate, this.carry, time - this.lastFrame);
     this.lastFrame = time;
-    const deadline = this.now() + sliceMilliseconds;
+    const slice = new Slice(this.now);
     let ticks = 0;
     this.moved = false;
-    while (ticks + 1 <= due && this.now() < deadline) {
+    while (ticks + 1 <= due && slice.hasRoom()) {
       this.moved = true;
-      const goesOn = this.takeTick(deadline);
+      const goesOn = this.takeTick(slice);
       if (goesOn === "more") {
         break;
       }

@@ -4,13 +4,11 @@
 // comparisons or by writes moves the clock on and lets every sort take steps until it has made
 // that many. A step is a whole pass, merge or split, or, where the race takes fine steps, one
 // comparison of the step's textbook form. A tick or a Back can be long (a race by writes on equal
-// values takes every pass of bubbleSort in one tick): each is taken in parts, so that a frame of
-// the page waits on no more than one part.
+// values takes every pass of bubbleSort in one tick): each is work that yields the element steps
+// of each part it takes (see work.js), so that it can be taken in slices.
+import { elementStepsPerCall, runInSlice, runWhole } from "./work.js";
 
 export const modes = ["steps", "comparisons", "writes"];
-
-// The most steps a replay takes in one call into the module: a few milliseconds at most.
-const replayBudget = 64;
 
 // What the clock moves on in a tick of a race by comparisons or by writes on count values: one,
 // a fine step at a time; else enough for mergeSort, which makes about n lg n comparisons and
@@ -30,26 +28,6 @@ export function ordinal(place) {
 // share it.
 export const placeAt = (mark, marks) =>
   ordinal(1 + marks.filter((other) => other !== null && other < mark).length);
-
-// Runs work, a generator, to its end; returns what it returns.
-export function runWhole(work) {
-  for (;;) {
-    const { done, value } = work.next();
-    if (done) {
-      return value;
-    }
-  }
-}
-
-// Goes on with work until it returns or the clock passes deadline: returns { done, value }.
-export function runUntil(work, deadline, now = () => performance.now()) {
-  for (;;) {
-    const { done, value } = work.next();
-    if (done || now() >= deadline) {
-      return { done, value };
-    }
-  }
-}
 
 export class Race {
   // sorts: the module's sorts; steppers: the stepper of each sort in this race; replay, where
@@ -109,6 +87,10 @@ export class Race {
     return this.countsOf(index)[this.measure];
   }
 
+  elementStepsOf(index) {
+    return this.sorts.elementSteps(this.steppers[index]);
+  }
+
   // Begins again on steppers just started on an input of count values.
   restart(count) {
     this.count = count;
@@ -132,16 +114,19 @@ export class Race {
     this.setClockToSlowest();
   }
 
+  // Takes the sort's next step; says whether it moved, and keeps in lastElementSteps what it took.
   advance(index) {
     const stepper = this.steppers[index];
+    const before = this.elementStepsOf(index);
     const moved = this.fine ? this.sorts.fineStep(stepper) : this.sorts.step(stepper);
+    this.lastElementSteps = this.elementStepsOf(index) - before;
     if (moved) {
       this.onStep(index);
     }
     return moved;
   }
 
-  // A tick, yielding after each step; returns whether the race goes on. A tick by comparisons or
+  // A tick, yielding each step's element steps; returns whether the race goes on. A tick by comparisons or
   // by writes in which every sort is still ahead of the clock moves only the clock, unless
   // untilMoved asks for the clock to go on until a sort moves, as a single step does.
   *tickWork(untilMoved) {
@@ -154,7 +139,7 @@ export class Race {
     if (this.mode === "steps") {
       for (const index of this.indices) {
         moved = this.advance(index) || moved;
-        yield;
+        yield this.lastElementSteps;
       }
     } else {
       const unfinished = this.unfinished();
@@ -163,7 +148,7 @@ export class Race {
         for (const index of unfinished) {
           while (this.measureOf(index) < this.clock && this.advance(index)) {
             moved = true;
-            yield;
+            yield this.lastElementSteps;
           }
         }
       } while (untilMoved && !moved && unfinished.length > 0);
@@ -182,7 +167,8 @@ export class Race {
     return false;
   }
 
-  // Undoes the last tick by replaying each sort from its start, yielding between parts; returns
+  // Undoes the last tick by replaying each sort from its start, yielding each part's element
+  // steps; returns
   // the positions it went back to, or null where there was no tick to undo.
   *backWork() {
     const last = this.history.at(-1);
@@ -191,8 +177,13 @@ export class Race {
     }
     for (const [index, position] of last.before.entries()) {
       this.replay.restart(index);
-      while (!this.replay.part(index, position, last.fine, replayBudget)) {
-        yield;
+      for (;;) {
+        const before = this.elementStepsOf(index);
+        const there = this.replay.part(index, position, last.fine, elementStepsPerCall);
+        if (there) {
+          break;
+        }
+        yield this.elementStepsOf(index) - before;
       }
     }
     this.history.pop();
@@ -207,11 +198,15 @@ export class Race {
     return last.before;
   }
 
-  // Takes a tick, or the part of one up to deadline: returns "more" where the tick is not over
-  // yet, to go on at the next call, else whether the race goes on.
-  tick(untilMoved, deadline = Infinity, now = undefined) {
+  // Takes a tick, or the part of one that fits the slice (see work.js) where one is given: returns
+  // "more" where the tick is not over yet, to go on at the next call, else whether the race goes
+  // on.
+  tick(untilMoved, slice = null) {
     this.pending ??= this.tickWork(untilMoved);
-    const { done, value } = runUntil(this.pending, deadline, now);
+    const { done, value } =
+      slice === null
+        ? { done: true, value: runWhole(this.pending) }
+        : runInSlice(this.pending, slice);
     if (!done) {
       return "more";
     }

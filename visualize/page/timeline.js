@@ -4,8 +4,9 @@ import { Race } from "./race.js";
 import { inSlices } from "./work.js";
 
 // The ticks of the whole race on the input the module holds, by mode, taking fine steps or not,
-// on count values; null where stillWanted() says it was called off meanwhile.
-export async function ticksInAll(sorts, { mode, fine, count }, stillWanted) {
+// on count values; null where stillWanted() says it was called off meanwhile. pacing, where given,
+// is the clock and the frames of inSlices.
+export async function ticksInAll(sorts, { mode, fine, count }, stillWanted, pacing = undefined) {
   sorts.startAhead();
   const ahead = new Race(
     sorts,
@@ -19,7 +20,7 @@ export async function ticksInAll(sorts, { mode, fine, count }, stillWanted) {
       // every tick moves a sort, as Step's does
     }
   }
-  await inSlices(toTheEnd());
+  await inSlices(toTheEnd(), () => {}, pacing);
   return stillWanted() ? ahead.ticks : null;
 }
 

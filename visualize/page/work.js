@@ -1,7 +1,32 @@
-// Long work on the page, taken in parts so that no frame waits long on it: the next animation
-// frame, and the running of a generator in slices of a frame each.
+// Long work on the page, taken in slices so that no frame waits long on it. Work is a generator
+// that yields the element steps (comparisons and writes of elements, as the module counts them)
+// of each part it has just taken. A slice takes parts while it has taken fewer than
+// elementStepsPerSlice and its time is not up, so the part that reaches either limit is its last:
+// the count bounds what a frame asks of the module on any machine, the time what a slow machine
+// spends on it.
 
-export const sliceMilliseconds = 12;
+export const elementStepsPerSlice = 4_000_000;
+export const sliceMilliseconds = 8;
+
+// The budget of one call into the module that takes many steps (a replay's part, a count's part):
+// it takes steps until it has made this many element steps, and the step that reaches it whole.
+export const elementStepsPerCall = elementStepsPerSlice / 8;
+
+export class Slice {
+  constructor(now = () => performance.now()) {
+    this.now = now;
+    this.deadline = now() + sliceMilliseconds;
+    this.elementSteps = 0;
+  }
+
+  hasRoom() {
+    return this.elementSteps < elementStepsPerSlice && this.now() < this.deadline;
+  }
+
+  took(elementSteps) {
+    this.elementSteps += elementSteps;
+  }
+}
 
 export const nextFrame = () =>
   new Promise((resolve) => {
@@ -13,22 +38,44 @@ export const nextFrame = () =>
     }
   });
 
-// Runs work, a generator that yields between short parts, for sliceMilliseconds a frame until it
-// returns; afterSlice runs after each slice but the last. Resolves to what work returns.
-export async function inSlices(work, afterSlice = () => {}) {
+// Goes on with work while the slice has room, until work returns: returns { done, value }, value
+// being what work returned where it is done.
+export function runInSlice(work, slice) {
+  while (slice.hasRoom()) {
+    const { done, value } = work.next();
+    if (done) {
+      return { done, value };
+    }
+    slice.took(value);
+  }
+  return { done: false, value: undefined };
+}
+
+// Runs work to its end; returns what it returns.
+export function runWhole(work) {
   for (;;) {
-    const deadline = performance.now() + sliceMilliseconds;
-    for (;;) {
-      const { done, value } = work.next();
-      if (done) {
-        return value;
-      }
-      if (performance.now() >= deadline) {
-        break;
-      }
+    const { done, value } = work.next();
+    if (done) {
+      return value;
+    }
+  }
+}
+
+// Runs work in slices, one a frame, until it returns; afterSlice runs after each slice but the
+// last. Resolves to what work returns. now and frame are the page's clock and its frames, given
+// apart for the tests.
+export async function inSlices(
+  work,
+  afterSlice = () => {},
+  { now = () => performance.now(), frame = nextFrame } = {},
+) {
+  for (;;) {
+    const { done, value } = runInSlice(work, new Slice(now));
+    if (done) {
+      return value;
     }
     afterSlice();
-    await nextFrame();
+    await frame();
   }
 }
 
@@ -57,9 +104,5 @@ export class Queue {
       }),
     );
     return done;
-  }
-
-  get busy() {
-    return this.waiting > 0;
   }
 }
