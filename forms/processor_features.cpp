@@ -1,10 +1,10 @@
-// The one reader of this processor's features, for every step's choice of form.
+// The one reader of this processor's features, for every step's choice of form, and the decoding
+// of what it reads.
 #include "processor_features.h"
 
 #if defined(__x86_64__)
 #include <cpuid.h>
-
-#include <cstdint>
+#endif
 
 namespace {
 
@@ -12,21 +12,34 @@ bool hasBit(unsigned word, unsigned index) {
   return (word & (1U << index)) != 0;
 }
 
-// The states that the operating system saves on a switch of task (XCR0), where XGETBV may be
-// read: without the YMM state (bits 1 and 2) no AVX2 instruction may run, without the opmask and
-// ZMM states as well (bits 5 to 7) no AVX-512 instruction.
-std::uint64_t savedStates(unsigned leaf1Ecx) {
-  if (!hasBit(leaf1Ecx, 27)) {  // OSXSAVE
-    return 0;
-  }
-  std::uint32_t low = 0;
-  std::uint32_t high = 0;
-  __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-  return (static_cast<std::uint64_t>(high) << 32U) | low;
+constexpr unsigned osxsaveBit = 27;  // of leaf 1's ECX
+// XCR0's states: x87 is bit 0, SSE bit 1, YMM bit 2, the opmask bit 5, ZMM0-15's upper halves bit
+// 6, ZMM16-31 bit 7.
+constexpr std::uint64_t ymmStates = 0x06U;
+constexpr std::uint64_t zmmStates = 0xe6U;
+
+bool saves(std::uint64_t xcr0, std::uint64_t states) {
+  return (xcr0 & states) == states;
 }
 
 }  // namespace
 
+unsigned featuresOf(const CpuidWords& words) {
+  const std::uint64_t saved = hasBit(words.leaf1Ecx, osxsaveBit) ? words.xcr0 : 0;
+  const bool ymmSaved = saves(saved, ymmStates);
+  const bool zmmSaved = saves(saved, zmmStates);
+  const auto bitIf = [](bool reported, unsigned feature) { return reported ? feature : 0U; };
+  return bitIf(hasBit(words.leaf1Ecx, 23), Feature::popcnt) |
+         bitIf(hasBit(words.leaf7Ebx, 3), Feature::bmi1) |
+         bitIf(hasBit(words.leaf7Ebx, 8), Feature::bmi2) |
+         bitIf(hasBit(words.extendedLeaf1Ecx, 5), Feature::lzcnt) |  // ABM
+         bitIf(ymmSaved && hasBit(words.leaf7Ebx, 5), Feature::avx2) |
+         bitIf(zmmSaved && hasBit(words.leaf7Ebx, 16), Feature::avx512f) |
+         bitIf(zmmSaved && hasBit(words.leaf7Ecx, 6), Feature::avx512vbmi2) |
+         bitIf(zmmSaved && hasBit(words.leaf7Ebx, 31), Feature::avx512vl);
+}
+
+#if defined(__x86_64__)
 unsigned featuresHere() {
   unsigned eax = 0;
   unsigned ebx = 0;
@@ -35,22 +48,22 @@ unsigned featuresHere() {
   if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0) {
     return 0;
   }
-  const std::uint64_t saved = savedStates(ecx);
-  const bool ymmSaved = (saved & 0x06U) == 0x06U;
-  const bool zmmSaved = (saved & 0xe6U) == 0xe6U;
-  unsigned has = hasBit(ecx, 23) ? Feature::popcnt : 0;
+  CpuidWords words;
+  words.leaf1Ecx = ecx;
+  if (hasBit(ecx, osxsaveBit)) {
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+    words.xcr0 = (static_cast<std::uint64_t>(high) << 32U) | low;
+  }
   if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0) {
-    has |= hasBit(ebx, 3) ? Feature::bmi1 : 0;
-    has |= hasBit(ebx, 8) ? Feature::bmi2 : 0;
-    has |= ymmSaved && hasBit(ebx, 5) ? Feature::avx2 : 0;
-    has |= zmmSaved && hasBit(ebx, 16) ? Feature::avx512f : 0;
-    has |= zmmSaved && hasBit(ecx, 6) ? Feature::avx512vbmi2 : 0;
-    has |= zmmSaved && hasBit(ebx, 31) ? Feature::avx512vl : 0;
+    words.leaf7Ebx = ebx;
+    words.leaf7Ecx = ecx;
   }
   if (__get_cpuid(0x80000001, &eax, &ebx, &ecx, &edx) != 0) {
-    has |= hasBit(ecx, 5) ? Feature::lzcnt : 0;  // ABM
+    words.extendedLeaf1Ecx = ecx;
   }
-  return has;
+  return featuresOf(words);
 }
 #else
 unsigned featuresHere() {

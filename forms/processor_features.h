@@ -1,8 +1,10 @@
 #pragma once
 
 // The processor features that decide which form of a step runs, each a bit of a set of them; the
-// instruction sets that each vector target's code is compiled for, as such a set; and the one
-// reader of this processor's features.
+// instruction sets that each vector target's code is compiled for, as such a set; the decoding of
+// the features from the words that x86-64's cpuid and XCR0 report; and the one reader of this
+// processor's features.
+#include <cstdint>
 
 struct Feature {
   static constexpr unsigned popcnt = 1U << 0U;
@@ -24,7 +26,22 @@ struct TargetNeeds {
   static constexpr unsigned avx512 = avx2 | Feature::avx512f;
 };
 
-// This processor's features, read from the cpuid instruction, with a vector instruction set
-// counted only where the operating system also saves its registers; none on a processor other
-// than x86-64, where no feature decides the form.
+// The words that the features are decoded from: ECX of cpuid leaf 1, EBX and ECX of leaf 7 (subleaf
+// 0), ECX of leaf 0x80000001, and XCR0, the states the operating system saves on a switch of task
+// (read only where leaf 1 reports OSXSAVE). A leaf the processor lacks reads as zeros.
+struct CpuidWords {
+  unsigned leaf1Ecx = 0;
+  unsigned leaf7Ebx = 0;
+  unsigned leaf7Ecx = 0;
+  unsigned extendedLeaf1Ecx = 0;
+  std::uint64_t xcr0 = 0;
+};
+
+// The features the words report, a vector instruction set counted only where the operating system
+// saves its registers: AVX2 where XCR0 holds the SSE and YMM states, AVX-512 where it holds the
+// opmask and ZMM states as well, and neither where OSXSAVE says XCR0 cannot be read.
+unsigned featuresOf(const CpuidWords& words);
+
+// This processor's features, decoded by featuresOf from its own cpuid and XCR0; none on a
+// processor other than x86-64, where no feature decides the form.
 unsigned featuresHere();
