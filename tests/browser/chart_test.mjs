@@ -1,11 +1,10 @@
 // The chart of cost against n plots the counts of the native build at every size it can record,
 // fits each line's slope to the points it plots, plots positive times, and saves itself as SVG.
 import assert from "node:assert/strict";
-import { existsSync, mkdtempSync, readdirSync, readFileSync } from "node:fs";
-import { join } from "node:path";
+import { readdirSync, readFileSync } from "node:fs";
 import { describe, test } from "node:test";
 
-import { casesAtOnce, nativeSteps, open, scratch, sorts } from "./race_page.mjs";
+import { casesAtOnce, downloaded, downloadsOf, nativeSteps, open, sorts } from "./race_page.mjs";
 
 // The points of each measured line, and its slope as the legend gives it.
 const plotted = (page) =>
@@ -73,17 +72,9 @@ describe("cost against n", { concurrency: casesAtOnce }, () => {
     }
     assert.equal(await page.$$eval("#cost-chart .formula", (paths) => paths.length), 3);
 
-    const downloads = mkdtempSync(join(scratch, "chart-"));
-    const session = await page.createCDPSession();
-    await session.send("Browser.setDownloadBehavior", {
-      behavior: "allow",
-      downloadPath: downloads,
-    });
+    const downloads = await downloadsOf(page);
     await page.click("#save-chart");
-    const saved = join(downloads, `cost-comparisons-${kind}.svg`);
-    for (let wait = 0; wait < 50 && !existsSync(saved); ++wait) {
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
+    const saved = await downloaded(downloads, `cost-comparisons-${kind}.svg`);
     assert.deepEqual(readdirSync(downloads), [`cost-comparisons-${kind}.svg`]);
     const svg = readFileSync(saved, "utf8");
     assert.match(

@@ -1,11 +1,10 @@
 // A moment of the race: a link opened at a tick shows what the race played to that tick shows;
 // the timeline goes to any tick; a recording of the race is a video with frames.
 import assert from "node:assert/strict";
-import { existsSync, mkdtempSync, readFileSync, readdirSync } from "node:fs";
-import { join } from "node:path";
+import { readFileSync, readdirSync } from "node:fs";
 import { describe, test } from "node:test";
 
-import { casesAtOnce, open, panelsOf, scratch, typeAndUse } from "./race_page.mjs";
+import { casesAtOnce, downloaded, downloadsOf, open, panelsOf, typeAndUse } from "./race_page.mjs";
 
 const tickShown = (page) => page.$eval("#tick-shown", (shown) => shown.textContent);
 
@@ -153,20 +152,12 @@ describe("moments of the race", { concurrency: casesAtOnce }, () => {
 
   test("a recording is a WebM video with frames", async () => {
     const page = await open("#input=random&size=100&seed=4&speed=6");
-    const downloads = mkdtempSync(join(scratch, "recording-"));
-    const session = await page.createCDPSession();
-    await session.send("Browser.setDownloadBehavior", {
-      behavior: "allow",
-      downloadPath: downloads,
-    });
+    const downloads = await downloadsOf(page);
     await page.click("#record");
     await page.click("#play");
     await new Promise((resolve) => setTimeout(resolve, 1500));
     await page.click("#record");
-    const saved = join(downloads, "race-random.webm");
-    for (let wait = 0; wait < 50 && !existsSync(saved); ++wait) {
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
+    const saved = await downloaded(downloads, "race-random.webm");
     assert.deepEqual(readdirSync(downloads), ["race-random.webm"]);
     const video = readFileSync(saved);
     assert.deepEqual([...video.subarray(0, 4)], [0x1a, 0x45, 0xdf, 0xa3], "an EBML header");

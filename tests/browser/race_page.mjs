@@ -1,11 +1,12 @@
 // What the race page's browser tests share: one Chromium for the test file that imports this,
-// started before its tests and closed after them; pages opened in it that record every request
-// and error; the controls as a person uses them; what the panels show; and the native build's
+// started before its tests and closed after them; pages opened in it, each in a browser context of
+// its own (its own storage, cache and permissions, in the same processes), that record every
+// request and error; the controls as a person uses them; what the panels show; and the native build's
 // record of the same input. The tests run with RACE_PAGE, SORT_STEPS, MERGE_SORT, QUICK_SORT,
 // BUBBLE_SORT and CHROMIUM set, as CTest sets them.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { availableParallelism, tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before } from "node:test";
@@ -34,7 +35,14 @@ export async function open(
   viewport = { width: 1280, height: 720 },
   { withoutSimd = false, before, file } = {},
 ) {
-  const page = await browser.newPage();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  // Closing the page closes its context.
+  const close = page.close.bind(page);
+  page.close = async (...options) => {
+    await close(...options);
+    await context.close();
+  };
   await page.setViewport(viewport);
   if (before !== undefined) {
     await before(page);
@@ -64,6 +72,27 @@ export async function open(
     assert.deepEqual(elsewhere, [], "no request beyond the page itself");
   };
   return page;
+}
+
+// A folder of its own for what the page downloads, in the page's context alone.
+export async function downloadsOf(page) {
+  const folder = mkdtempSync(join(scratch, "downloads-"));
+  const session = await page.createCDPSession();
+  await session.send("Browser.setDownloadBehavior", {
+    behavior: "allow",
+    downloadPath: folder,
+    browserContextId: page.browserContext().id,
+  });
+  return folder;
+}
+
+// The path of the file named in the folder, once it is there, or after five seconds.
+export async function downloaded(folder, name) {
+  const saved = join(folder, name);
+  for (let wait = 0; wait < 50 && !existsSync(saved); ++wait) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  return saved;
 }
 
 export async function typeInto(page, selector, text) {
