@@ -365,6 +365,9 @@ TEST(RaceCatalogue, MarksLinesThatItsSourcesHold) {
     const std::string stepSource = sourceAt(sort.stepSource);
     ASSERT_FALSE(stepSource.empty()) << sort.name << ": " << sort.stepSource.opening;
     for (const char* line : sort.compareLines) {
+      if (line == nullptr) {
+        break;
+      }
       EXPECT_NE(stepSource.find(line), std::string::npos) << sort.name << ": " << line;
     }
     // The page writes the values of the step's variables and range by the names the source

@@ -176,134 +176,161 @@ void array(Json& json, const List& list, Write write) {
   json.raw("]");
 }
 
-// An entry's fields that are strings, each by its key and its member; each is written with a comma
-// after it, before the entry's other fields.
+// One field of an entry of the catalogue as JSON: its key, and the writing of its value.
 template <typename Entry>
-struct StringField {
+struct JsonField {
   const char* key;
-  const char* Entry::*member;
+  void (*write)(Json& json, const Entry& entry);
 };
 
+// Writes the entry as a JSON object of its fields, in their order.
 template <typename Entry, std::size_t count>
-void writeStrings(Json& json, const Entry& entry, const StringField<Entry> (&fields)[count]) {
-  for (const StringField<Entry>& field : fields) {
-    json.field(field.key, entry.*field.member);
-    json.raw(",");
+void writeObject(Json& json, const Entry& entry, const JsonField<Entry> (&fields)[count]) {
+  json.raw("{");
+  for (const JsonField<Entry>& field : fields) {
+    json.raw(&field == fields ? "" : ",");
+    json.name(field.key);
+    field.write(json, entry);
   }
+  json.raw("}");
 }
 
-constexpr StringField<RaceSort> sortStrings[] = {
-    {"name", &RaceSort::name},           {"key", &RaceSort::key},
-    {"colour", &RaceSort::colour},       {"step", &RaceSort::stepName},
-    {"steps", &RaceSort::stepsName},     {"callLine", &RaceSort::callLine},
-    {"invariant", &RaceSort::invariant},
+// The values of the catalogue's fields, each written as its type is: a list of words ends at its
+// first entry left out (see RaceSort).
+void writeValue(Json& json, const char* words) {
+  json.string(words);
+}
+
+void writeValue(Json& json, bool flag) {
+  json.raw(flag ? "true" : "false");
+}
+
+void writeValue(Json& json, QuestionKind kind) {
+  json.string(questionKindNames[static_cast<std::size_t>(kind)]);
+}
+
+void writeValue(Json& json, const SourcePlace& place);
+void writeValue(Json& json, const Question& question);
+
+bool isLeftOut(const char* words) {
+  return words == nullptr;
+}
+
+bool isLeftOut(const Question& question) {
+  return question.text == nullptr;
+}
+
+template <std::size_t count>
+bool isLeftOut(const char* const (&words)[count]) {
+  return isLeftOut(words[0]);
+}
+
+template <typename Value, std::size_t count>
+void writeValue(Json& json, const Value (&list)[count]) {
+  const auto end =
+      std::find_if(list, list + count, [](const Value& value) { return isLeftOut(value); });
+  array(json, std::span(list, end), [&](const Value& value) { writeValue(json, value); });
+}
+
+// The writing of one member of an entry, for its field.
+template <typename Entry, auto member>
+void writeMember(Json& json, const Entry& entry) {
+  writeValue(json, entry.*member);
+}
+
+constexpr JsonField<SourcePlace> placeFields[] = {
+    {"file", writeMember<SourcePlace, &SourcePlace::file>},
+    {"opening", writeMember<SourcePlace, &SourcePlace::opening>},
 };
 
-constexpr StringField<InputKind> kindStrings[] = {
-    {"name", &InputKind::name},
-    {"label", &InputKind::label},
-    {"numbersFile", &InputKind::numbersFile},
+void writeValue(Json& json, const SourcePlace& place) {
+  writeObject(json, place, placeFields);
+}
+
+constexpr JsonField<Question> questionFields[] = {
+    {"kind", writeMember<Question, &Question::kind>},
+    {"text", writeMember<Question, &Question::text>},
 };
 
-void writePlace(Json& json, const char* key, const SourcePlace& place) {
-  json.name(key);
-  json.raw("{");
-  json.field("file", place.file);
-  json.raw(",");
-  json.field("opening", place.opening);
-  json.raw("},");
+void writeValue(Json& json, const Question& question) {
+  writeObject(json, question, questionFields);
 }
 
-void writeSort(Json& json, const RaceSort& sort) {
-  json.raw("{");
-  writeStrings(json, sort, sortStrings);
-  writePlace(json, "sortSource", sort.sortSource);
-  writePlace(json, "stepSource", sort.stepSource);
-  json.name("compareLines");
-  json.raw("[");
-  for (const char* line : sort.compareLines) {
-    if (*line != '\0') {
-      json.raw(line == sort.compareLines[0] ? "" : ",");
-      json.string(line);
-    }
-  }
-  json.raw("],");
-  json.name("rangeNames");
-  array(json, sort.rangeNames, [&](const char* name) { json.string(name); });
-  json.raw(",");
-  json.field("placedName", sort.placedName);
-  json.raw(",");
-  json.field("marksSortedRuns", sort.marksSortedRuns);
-  json.raw(",");
-  json.name("outcomes");
-  array(json, sort.outcomes, [&](const char* words) { json.string(words); });
-  json.raw(",");
-  json.name("whys");
-  array(json, sort.whys, [&](const char* const(&line)[2]) {
-    array(json, line, [&](const char* words) { json.string(words); });
-  });
-  json.raw(",");
-  json.name("questions");
-  json.raw("[");
-  bool firstQuestion = true;
-  for (const Question& question : sort.questions) {
-    if (*question.kind != '\0') {
-      json.raw(firstQuestion ? "{" : ",{");
-      firstQuestion = false;
-      json.field("kind", question.kind);
-      json.raw(",");
-      json.field("text", question.text);
-      json.raw("}");
-    }
-  }
-  json.raw("],");
-  json.name("variables");
-  array(json,
-        std::span(sort.steps.variableNames, static_cast<std::size_t>(sort.steps.variableCount)),
-        [&](const char* name) { json.string(name); });
-  json.raw(",");
-  json.name("textbookCounts");
-  array(json, inputKinds, [&](const InputKind& kind) {
-    const TextbookCount count = sort.textbookCount(kind);
-    json.raw("{");
-    json.field("case", count.caseName);
-    json.raw(",");
-    json.field("formula", count.formula);
-    json.raw("}");
-  });
-  json.raw("}");
-}
+// Every field of a sort that the page reads, by the name it reads it by.
+constexpr JsonField<RaceSort> sortFields[] = {
+    {"name", writeMember<RaceSort, &RaceSort::name>},
+    {"key", writeMember<RaceSort, &RaceSort::key>},
+    {"colour", writeMember<RaceSort, &RaceSort::colour>},
+    {"step", writeMember<RaceSort, &RaceSort::stepName>},
+    {"steps", writeMember<RaceSort, &RaceSort::stepsName>},
+    {"sortSource", writeMember<RaceSort, &RaceSort::sortSource>},
+    {"callLine", writeMember<RaceSort, &RaceSort::callLine>},
+    {"stepSource", writeMember<RaceSort, &RaceSort::stepSource>},
+    {"compareLines", writeMember<RaceSort, &RaceSort::compareLines>},
+    {"rangeNames", writeMember<RaceSort, &RaceSort::rangeNames>},
+    {"placedName", writeMember<RaceSort, &RaceSort::placedName>},
+    {"outcomes", writeMember<RaceSort, &RaceSort::outcomes>},
+    {"whys", writeMember<RaceSort, &RaceSort::whys>},
+    {"questions", writeMember<RaceSort, &RaceSort::questions>},
+    {"invariant", writeMember<RaceSort, &RaceSort::invariant>},
+    {"marksSortedRuns", writeMember<RaceSort, &RaceSort::marksSortedRuns>},
+    {"variables",
+     [](Json& json, const RaceSort& sort) {
+       array(
+           json,
+           std::span(sort.steps.variableNames, static_cast<std::size_t>(sort.steps.variableCount)),
+           [&](const char* name) { json.string(name); });
+     }},
+    // The textbook count of each kind of input, in the catalogue's order of kinds.
+    {"textbookCounts",
+     [](Json& json, const RaceSort& sort) {
+       array(json, inputKinds, [&](const InputKind& kind) {
+         const TextbookCount count = sort.textbookCount(kind);
+         json.raw("{");
+         json.field("case", count.caseName);
+         json.raw(",");
+         json.field("formula", count.formula);
+         json.raw("}");
+       });
+     }},
+};
 
-void writeKind(Json& json, const InputKind& kind) {
-  json.raw("{");
-  writeStrings(json, kind, kindStrings);
-  json.field("sized", kind.sized);
-  json.raw(",");
-  json.field("seeded", kind.seeded);
-  json.raw("}");
-}
+constexpr JsonField<InputKind> kindFields[] = {
+    {"name", writeMember<InputKind, &InputKind::name>},
+    {"label", writeMember<InputKind, &InputKind::label>},
+    {"numbersFile", writeMember<InputKind, &InputKind::numbersFile>},
+    {"sized", writeMember<InputKind, &InputKind::sized>},
+    {"seeded", writeMember<InputKind, &InputKind::seeded>},
+};
 
-void writeCatalogue(Json& json) {
-  json.raw("{");
-  json.name("capacity");
-  json.number(raceCapacity);
-  json.raw(",");
-  json.name("sorts");
-  array(json, raceSorts, [&](const RaceSort& sort) { writeSort(json, sort); });
-  json.raw(",");
-  json.name("kinds");
-  array(json, inputKinds, [&](const InputKind& kind) { writeKind(json, kind); });
-  json.raw(",");
-  json.name("grid");
-  array(json, gridKinds, [&](int kind) { json.number(kind); });
-  json.raw(",");
-  json.name("state");
-  array(json, stateFields, [&](const StateField& field) { json.string(field.name); });
-  json.raw(",");
-  json.name("counts");
-  array(json, countFields, [&](const CountField& field) { json.string(field.name); });
-  json.raw("}");
-}
+// The catalogue's own fields: its capacity, its sorts and kinds, the grid's kinds, the fields of
+// raceState and raceCounts, and the kinds of question, each by name.
+struct Catalogue {};
+
+constexpr JsonField<Catalogue> catalogueFields[] = {
+    {"capacity", [](Json& json, const Catalogue&) { json.number(raceCapacity); }},
+    {"sorts",
+     [](Json& json, const Catalogue&) {
+       array(json, raceSorts, [&](const RaceSort& sort) { writeObject(json, sort, sortFields); });
+     }},
+    {"kinds",
+     [](Json& json, const Catalogue&) {
+       array(json, inputKinds, [&](const InputKind& kind) { writeObject(json, kind, kindFields); });
+     }},
+    {"grid",
+     [](Json& json, const Catalogue&) {
+       array(json, gridKinds, [&](int kind) { json.number(kind); });
+     }},
+    {"state",
+     [](Json& json, const Catalogue&) {
+       array(json, stateFields, [&](const StateField& field) { json.string(field.name); });
+     }},
+    {"counts",
+     [](Json& json, const Catalogue&) {
+       array(json, countFields, [&](const CountField& field) { json.string(field.name); });
+     }},
+    {"questionKinds", [](Json& json, const Catalogue&) { writeValue(json, questionKindNames); }},
+};
 
 Json catalogue;
 
@@ -343,7 +370,7 @@ extern "C" {
 [[clang::export_name("raceCatalogue")]] const char* raceCatalogue() {
   static bool written = false;
   if (!written) {
-    writeCatalogue(catalogue);
+    writeObject(catalogue, Catalogue{}, catalogueFields);
     written = true;
   }
   return catalogue.text();

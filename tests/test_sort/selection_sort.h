@@ -1,28 +1,20 @@
 #pragma once
 
-// selectionSort, a sort that the race's catalogue holds only in a build for the page's own tests
-// (RACE_TEST_SORT), so that they can show that the page builds a sort's panel, grid row and chart
-// line from the catalogue alone. Its step, selectLeast, swaps the least element of array[low..high]
-// into low, the first one where several are least.
+// selectionSort, a sort that the race's catalogue holds only in a build for the tests (with
+// RACE_TEST_SORT), so that they show that the page, sort-steps and the tests take every sort from
+// the catalogue alone. Its step, selectLeast, swaps the least element of array[low..high] into
+// low, the first one where several are least; its steps come in bubbleSort's order of passes.
 #include <utility>
 
+#include "race_sort.h"
 #include "textbook_steps.h"
 
-inline int selectLeast(int* array, int low, int high) {
+inline void selectLeast(int* array, int low, int high) {
   int least = low;
   for (int j = low + 1; j <= high; ++j) {
     least = array[j] < array[least] ? j : least;
   }
   std::swap(array[low], array[least]);
-  return low;
-}
-
-// selectionSort's steps in their order, with the step as a parameter.
-template <typename SelectLeast>
-void selectionSortWith(SelectLeast selectLeast, int* array, int high) {
-  for (int low = 0; low < high; ++low) {
-    selectLeast(array, low, high);
-  }
 }
 
 // The textbook step, a comparison at a time: the least so far against the next element, then the
@@ -61,8 +53,7 @@ struct TextbookSelect {
 };
 
 // The race's driver's part of selectionSort: see stepsOf.
-struct SelectionSortSteps {
-  using Textbook = TextbookSelect;
+struct SelectionSortSteps : PassSteps<TextbookSelect, selectLeast> {
   static constexpr const char* variableNames[] = {"low", "least", "j"};
   static void variables(const Textbook& step, int* values) {
     values[0] = step.low;
@@ -70,29 +61,33 @@ struct SelectionSortSteps {
     values[2] = step.j;
   }
 
-  static int findOrder(int* copy, int count, StepRange* order) {
-    int steps = 0;
-    selectionSortWith(
-        [&](int*, int low, int high) {
-          order[steps++] = {low, low, high};
-        },
-        copy, count - 1);
-    return steps;
-  }
-  static int take(int* array, const StepRange& range) {
-    return selectLeast(array, range.low, range.high);
-  }
   static void takeTextbook(int* array, const StepRange& range, StepCounts& counts) {
     TextbookSelect step{range.low, range.high};
     counts += takeWhole(step, array);
   }
-  static Textbook textbook(const int* /*array*/, int* /*scratch*/, const StepRange& range) {
-    return {range.low, range.high};
-  }
-  static int placed(const Textbook& step) {
-    return step.low;
-  }
   static void sortWhole(int* array, int count) {
-    selectionSortWith(selectLeast, array, count - 1);
+    bubbleSortWith(selectLeast, array, count - 1);
   }
+};
+
+inline constexpr RaceSort selectionSort = {
+    .name = "selectionSort",
+    .key = "selection",
+    .colour = "#cc79a7",
+    .stepName = "selection",
+    .stepsName = "selections",
+    .sortSource = {"tests/test_sort/selection_sort.h", "struct SelectionSortSteps"},
+    .callLine = "bubbleSortWith(selectLeast, array, count - 1)",
+    .stepSource = {"tests/test_sort/selection_sort.h", "struct TextbookSelect {"},
+    .compareLines = {"array[j] < array[least]"},
+    .rangeNames = {"low", "", "high"},
+    .placedName = "low",
+    .textbookCount = quadraticEveryTime,
+    .outcomes = {"no swap", "swapped"},
+    .whys = {{"{second} is not less than {first}",
+              "{second} is less than {first}: the least so far"}},
+    .questions = {{QuestionKind::placed, "Where will the least value go? Click its place."}},
+    .invariant = "after each selection, the front holds the smallest values in order",
+    .invariantHolds = frontHoldsTheSmallest,
+    .steps = stepsOf<SelectionSortSteps>(),
 };
