@@ -33,8 +33,12 @@
 #endif
 
 // bubbleSort's passes.
-struct BubbleSortSteps : PassSteps<TextbookBubbleUp, bubbleUp> {
+struct BubbleSortSteps : PassSteps<BubbleSortSteps, TextbookBubbleUp, bubbleUp> {
   static constexpr const auto& forms = bubbleUpForms;
+  template <typename Pass>
+  static void passesWith(Pass pass, int* array, int high) {
+    bubbleSortWith(pass, array, high);
+  }
   static constexpr const char* variableNames[] = {"low", "j"};
   static void variables(const Textbook& pass, int* values) {
     values[0] = pass.low;

@@ -8,7 +8,6 @@
 #include <iterator>
 #include <new>
 
-#include "bubble_sort.h"
 #include "form_table.h"
 #include "processor_features.h"
 #include "race_inputs.h"
@@ -174,17 +173,18 @@ constexpr SortSteps stepsOf() {
   };
 }
 
-// The driver's part of a sort whose steps are bubbleSort's order of passes (bubbleSortWith): for
-// low from 0 up, a step over low..high that puts the least of its range at low, where it stays.
-// That order is the same whatever the values, so it is found without taking the steps.
-template <typename TextbookStep, void (*step)(int* array, int low, int high)>
+// The driver's part of a sort of passes, Sort: for low from 0 up, a step over low..high that puts
+// the least of its range at low, where it stays, taken in the order of Sort::passesWith(pass,
+// array, high). That order is the same whatever the values, so it is found without taking the
+// steps.
+template <typename Sort, typename TextbookStep, void (*step)(int* array, int low, int high)>
 struct PassSteps {
   using Textbook = TextbookStep;
 
   static int findOrder(int* copy, int count, StepRange* order) {
     int steps = 0;
-    bubbleSortWith([&](int*, int low, int high) { order[steps++] = {.low = low, .high = high}; },
-                   copy, count - 1);
+    Sort::passesWith([&](int*, int low, int high) { order[steps++] = {.low = low, .high = high}; },
+                     copy, count - 1);
     return steps;
   }
   static int take(int* array, const StepRange& range) {

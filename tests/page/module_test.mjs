@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { before, describe, test } from "node:test";
 import { makeRaceInput } from "../../visualize/page/input.js";
+import { kindsThePageLacks, questionKinds } from "../../visualize/page/learner.js";
 import { loadSorts } from "../../visualize/page/module.js";
 
 let sorts;
@@ -16,6 +17,19 @@ const kindNamed = (name) => sorts.catalogue.kinds.find((kind) => kind.name === n
 const encoded = (text) => new TextEncoder().encode(text);
 
 describe("the module", () => {
+  test("the page asks every kind of question that the catalogue names, and only those", () => {
+    const { catalogue } = sorts;
+    assert.deepEqual(kindsThePageLacks(catalogue), []);
+    assert.deepEqual(Object.keys(questionKinds), catalogue.questionKinds);
+    for (const sort of catalogue.sorts) {
+      assert.ok(sort.questions.length > 0, sort.name);
+      for (const { kind } of sort.questions) {
+        assert.ok(catalogue.questionKinds.includes(kind), `${sort.name}: ${kind}`);
+      }
+    }
+    assert.deepEqual(kindsThePageLacks({ questionKinds: ["swap", "guess"] }), ["guess"]);
+  });
+
   test("its catalogue names the three sorts, the kinds, the grid and the fields it fills", () => {
     const { catalogue } = sorts;
     assert.deepEqual(

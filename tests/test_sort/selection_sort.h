@@ -3,7 +3,7 @@
 // selectionSort, a sort that the race's catalogue holds only in a build for the tests (with
 // RACE_TEST_SORT), so that they show that the page, sort-steps and the tests take every sort from
 // the catalogue alone. Its step, selectLeast, swaps the least element of array[low..high] into
-// low, the first one where several are least; its steps come in bubbleSort's order of passes.
+// low, the first one where several are least.
 #include <utility>
 
 #include "race_sort.h"
@@ -15,6 +15,14 @@ inline void selectLeast(int* array, int low, int high) {
     least = array[j] < array[least] ? j : least;
   }
   std::swap(array[low], array[least]);
+}
+
+// selectionSort's steps in their order, with the step as a parameter.
+template <typename SelectLeast>
+void selectionSortWith(SelectLeast selectLeast, int* array, int high) {
+  for (int low = 0; low < high; ++low) {
+    selectLeast(array, low, high);
+  }
 }
 
 // The textbook step, a comparison at a time: the least so far against the next element, then the
@@ -53,7 +61,11 @@ struct TextbookSelect {
 };
 
 // The race's driver's part of selectionSort: see stepsOf.
-struct SelectionSortSteps : PassSteps<TextbookSelect, selectLeast> {
+struct SelectionSortSteps : PassSteps<SelectionSortSteps, TextbookSelect, selectLeast> {
+  template <typename Pass>
+  static void passesWith(Pass pass, int* array, int high) {
+    selectionSortWith(pass, array, high);
+  }
   static constexpr const char* variableNames[] = {"low", "least", "j"};
   static void variables(const Textbook& step, int* values) {
     values[0] = step.low;
@@ -66,7 +78,7 @@ struct SelectionSortSteps : PassSteps<TextbookSelect, selectLeast> {
     counts += takeWhole(step, array);
   }
   static void sortWhole(int* array, int count) {
-    bubbleSortWith(selectLeast, array, count - 1);
+    selectionSortWith(selectLeast, array, count - 1);
   }
 };
 
@@ -76,8 +88,8 @@ inline constexpr RaceSort selectionSort = {
     .colour = "#cc79a7",
     .stepName = "selection",
     .stepsName = "selections",
-    .sortSource = {"tests/test_sort/selection_sort.h", "struct SelectionSortSteps"},
-    .callLine = "bubbleSortWith(selectLeast, array, count - 1)",
+    .sortSource = {"tests/test_sort/selection_sort.h", "template <typename SelectLeast>"},
+    .callLine = "selectLeast(array, low, high)",
     .stepSource = {"tests/test_sort/selection_sort.h", "struct TextbookSelect {"},
     .compareLines = {"array[j] < array[least]"},
     .rangeNames = {"low", "", "high"},

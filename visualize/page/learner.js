@@ -73,66 +73,102 @@ export const ahead = {
 
 const samePair = (a, b) => (a[0] === b[0] && a[1] === b[1]) || (a[0] === b[1] && a[1] === b[0]);
 
+const positionText = (view, at) => `${view[at]} at ${at}`;
+
+// How the page asks each kind of question that the catalogue names (its questionKinds), by the
+// name it gives it: ask makes the question of the sort's next step now (null where the step
+// cannot be asked it), with the positions it asks about, its answer and why; a learner answers
+// by picks positions (0 for yes or no); positions gives the positions an answer names, text its
+// words; the step that answers it has moved the count shownBy; and a sort asked it takes its
+// learner's turn by taking values, not by swaps, where turnByTakes.
+export const questionKinds = {
+  swap: {
+    picks: 0,
+    shownBy: "comparisons",
+    ask(sorts, sort, stepper) {
+      const next = ahead.comparison(sorts, stepper);
+      return next === null
+        ? null
+        : { asked: [next.first, next.second], answer: next.outcome === 1, why: whyOf(sort, next) };
+    },
+    isRight: (answer, given) => given === answer,
+    positions: (question) => question.asked,
+    text: (given) => (given ? "yes" : "no"),
+  },
+  takes: {
+    picks: 1,
+    shownBy: "comparisons",
+    turnByTakes: true,
+    ask(sorts, sort, stepper) {
+      const next = ahead.comparison(sorts, stepper);
+      return next === null
+        ? null
+        : {
+            asked: [next.first, next.second],
+            answer: next.outcome === 1 ? next.second : next.first,
+            why: whyOf(sort, next),
+          };
+    },
+    isRight: (answer, given) => given === answer,
+    positions: (_, given) => [given],
+    text: (given, view) => `${view[given]}`,
+  },
+  pair: {
+    picks: 2,
+    shownBy: "swaps",
+    ask(sorts, sort, stepper) {
+      const { trace, swap } = ahead.toNextSwap(sorts, stepper);
+      // The swap that ends a step puts its element in place: that one "placed" asks of.
+      return swap === null || trace.at(-1).placed >= 0
+        ? null
+        : { asked: [], answer: swap, why: `${whyOf(sort, trace.at(-1))}: they swap` };
+    },
+    isRight: (answer, given) => samePair(given, answer),
+    positions: (_, given) => given,
+    text: (given, view) => `${positionText(view, given[0])} and ${positionText(view, given[1])}`,
+  },
+  placed: {
+    picks: 1,
+    shownBy: "steps",
+    ask(sorts, sort, stepper, count) {
+      const placed = ahead.placed(sorts, stepper, count);
+      return placed === null
+        ? null
+        : {
+            asked: [],
+            answer: placed.at,
+            why: `the step leaves ${placed.value} there, in its final place`,
+          };
+    },
+    isRight: (answer, given) => given === answer,
+    positions: (_, given) => [given],
+    text: (given) => `position ${given}`,
+  },
+};
+
+// The kinds of question the catalogue names that the page cannot ask.
+export const kindsThePageLacks = (catalogue) =>
+  catalogue.questionKinds.filter((kind) => !Object.hasOwn(questionKinds, kind));
+
+export const kindOf = (question) => questionKinds[question.kind];
+
 // The questions that can be asked of the sort's next step now, each with the positions it asks
 // about, its answer and why.
 export function questionsOf(sorts, sort, stepper, count) {
-  const questions = [];
-  for (const { kind, text } of sort.questions) {
-    if (kind === "swap" || kind === "takes") {
-      const next = ahead.comparison(sorts, stepper);
-      if (next !== null) {
-        questions.push({
-          kind,
-          text,
-          asked: [next.first, next.second],
-          answer:
-            kind === "swap" ? next.outcome === 1 : next.outcome === 1 ? next.second : next.first,
-          why: whyOf(sort, next),
-        });
-      }
-    } else if (kind === "pair") {
-      const { trace, swap } = ahead.toNextSwap(sorts, stepper);
-      // The swap that ends a step puts its element in place: that one "placed" asks of.
-      if (swap !== null && trace.at(-1).placed < 0) {
-        questions.push({
-          kind,
-          text,
-          asked: [],
-          answer: swap,
-          why: `${whyOf(sort, trace.at(-1))}: they swap`,
-        });
-      }
-    } else if (kind === "placed") {
-      const placed = ahead.placed(sorts, stepper, count);
-      if (placed !== null) {
-        questions.push({
-          kind,
-          text,
-          asked: [],
-          answer: placed.at,
-          why: `the step leaves ${placed.value} there, in its final place`,
-        });
-      }
-    }
-  }
-  return questions;
+  return sort.questions.flatMap(({ kind, text }) => {
+    const question = questionKinds[kind].ask(sorts, sort, stepper, count);
+    return question === null ? [] : [{ kind, text, ...question }];
+  });
 }
 
 // Whether a learner's answer is the question's: yes or no, a position, or two positions.
-export function isRight(question, given) {
-  return question.kind === "pair" ? samePair(given, question.answer) : given === question.answer;
-}
+export const isRight = (question, given) => kindOf(question).isRight(question.answer, given);
 
 // The words of an answer, for the learner's and the code's side by side.
-export function answerText(question, given, view) {
-  if (question.kind === "swap") {
-    return given ? "yes" : "no";
-  }
-  if (question.kind === "pair") {
-    return `${view[given[0]]} at ${given[0]} and ${view[given[1]]} at ${given[1]}`;
-  }
-  return question.kind === "takes" ? `${view[given]}` : `position ${given}`;
-}
+export const answerText = (question, given, view) => kindOf(question).text(given, view);
+
+// The positions an answer names, for the rings that mark it.
+export const answerPositions = (question, given) => kindOf(question).positions(question, given);
 
 // A learner's turn at one sort: the actions it takes, each checked against what the module's step
 // does next, and the right one taken whatever the learner did, so that the sort goes on as the
@@ -141,7 +177,7 @@ export class Turn {
   // sort: the catalogue's; stepper: the race's stepper of the sort; count: its values.
   constructor(sorts, sort, stepper, count) {
     Object.assign(this, { sorts, sort, stepper, count });
-    this.takes = sort.questions.some((question) => question.kind === "takes");
+    this.takes = sort.questions.some((question) => kindOf(question).turnByTakes);
     this.actions = 0;
     this.right = 0;
   }

@@ -15,8 +15,11 @@ import { Grid } from "./grid.js";
 import { makeRaceInput } from "./input.js";
 import {
   Turn,
+  answerPositions,
   answerText,
   isRight,
+  kindOf,
+  kindsThePageLacks,
   largestPredict,
   largestTurn,
   questionsOf,
@@ -198,7 +201,7 @@ class RacePage {
         ? ` ${view[question.asked[0]]} at ${question.asked[0]} and ${view[question.asked[1]]} at ${question.asked[1]}.`
         : "";
     const skip = { label: "Skip", act: () => this.answer(null) };
-    if (question.kind === "swap") {
+    if (kindOf(question).picks === 0) {
       panel.setAsk(`${question.text}${about}`, [
         { label: "Yes", act: () => this.answer(true) },
         { label: "No", act: () => this.answer(false) },
@@ -226,7 +229,7 @@ class RacePage {
 
   pickAnswer(at) {
     const asked = this.asked;
-    if (asked.kind !== "pair") {
+    if (kindOf(asked).picks === 1) {
       this.answer(at);
       return;
     }
@@ -250,8 +253,7 @@ class RacePage {
     panel.pickBars(null, this.count);
     const view = this.viewOf(asked.sort);
     const theirs = answerText(asked, asked.answer, view);
-    const positions = (answer) =>
-      asked.kind === "swap" ? asked.asked : asked.kind === "pair" ? answer : [answer];
+    const positions = (answer) => answerPositions(asked, answer);
     if (given === null) {
       panel.rings = { right: positions(asked.answer) };
       panel.tell(`Skipped: the code's answer is ${theirs}, as ${asked.why}.`);
@@ -277,9 +279,7 @@ class RacePage {
   // Plays the race on until the asked sort has taken the step that answers the question.
   showAnswer(asked) {
     const before = this.race.countsOf(asked.sort);
-    const taken = { swap: "comparisons", takes: "comparisons", pair: "swaps", placed: "steps" }[
-      asked.kind
-    ];
+    const taken = kindOf(asked).shownBy;
     this.showing = {
       wasPlaying: asked.wasPlaying,
       done: () => this.race.countsOf(asked.sort)[taken] > before[taken] || this.race.allFinished(),
@@ -970,6 +970,11 @@ async function start() {
     $("message").textContent =
       `This browser cannot run the sorts' WebAssembly module: ${error.message}`;
     return;
+  }
+  // A module whose catalogue asks what this page cannot is not the page's own.
+  const lacking = kindsThePageLacks(sorts.catalogue);
+  if (lacking.length > 0) {
+    throw new Error(`The page cannot ask questions of the kinds ${lacking.join(", ")}`);
   }
   const page = new RacePage(sorts, JSON.parse($("sources").textContent));
   page.readAddress();
