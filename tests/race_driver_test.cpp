@@ -118,46 +118,81 @@ StepCounts splitCounts(const int* array, int low, int high) {
   return {(std::min<long long>(last + 1, high) - low) + (high - last + 1), swaps, 2 * swaps};
 }
 
+// Records a textbook step: the position it put in its final place (else -1) and its counts.
+using Recorder = std::function<void(int placed, const StepCounts& counts)>;
+
+// The whole sort of each sort of the catalogue by its recursion with its textbook step, by the
+// sort's name.
+struct TextbookSortOf {
+  const char* sort;
+  void (*take)(std::vector<int>& values, const Recorder& recorded);
+};
+
+const TextbookSortOf textbookSorts[] = {
+    {"bubbleSort",
+     [](std::vector<int>& values, const Recorder& recorded) {
+       bubbleSortWith(
+           [&](int* array, int low, int last) {
+             const StepCounts counts = passCounts(array, low, last);
+             textbookBubbleUp(array, low, last);
+             recorded(low, counts);
+           },
+           values.data(), static_cast<int>(values.size()) - 1);
+     }},
+    {"mergeSort",
+     [](std::vector<int>& values, const Recorder& recorded) {
+       mergeSortWith(
+           [&](int* array, int low, int mid, int, int last) {
+             const StepCounts counts = mergeCounts(array, low, mid, last);
+             textbookMerge(array, low, mid, mid + 1, last);
+             recorded(-1, counts);
+           },
+           values.data(), 0, static_cast<int>(values.size()) - 1);
+     }},
+    {"quickSort",
+     [](std::vector<int>& values, const Recorder& recorded) {
+       quickSortWith(
+           [&](int* array, int low, int last) {
+             const StepCounts counts = splitCounts(array, low, last);
+             const int pivotIndex = textbookSplit(array, low, last);
+             recorded(pivotIndex, counts);
+             return pivotIndex;
+           },
+           values.data(), 0, static_cast<int>(values.size()) - 1);
+     }},
+#if defined(RACE_TEST_SORT)
+    // A selection compares every element after low with the least so far, and swaps the least
+    // into low, also where it is there already.
+    {"selectionSort",
+     [](std::vector<int>& values, const Recorder& recorded) {
+       selectionSortWith(
+           [&](int* array, int low, int last) {
+             selectLeast(array, low, last);
+             recorded(low, {last - low, 1, 2});
+           },
+           values.data(), static_cast<int>(values.size()) - 1);
+     }},
+#endif
+};
+
 TextbookSort textbookSortOf(const std::string& name, std::vector<int> values) {
   TextbookSort sort;
-  const auto recorded = [&](int placed, const StepCounts& counts) {
+  const Recorder recorded = [&](int placed, const StepCounts& counts) {
     sort.rows.push_back(values);
     sort.placed.push_back(placed);
     sort.counts.push_back(counts);
   };
-  const int high = static_cast<int>(values.size()) - 1;
-  if (name == "bubbleSort") {
-    bubbleSortWith(
-        [&](int* array, int low, int last) {
-          const StepCounts counts = passCounts(array, low, last);
-          textbookBubbleUp(array, low, last);
-          recorded(low, counts);
-        },
-        values.data(), high);
-  } else if (name == "mergeSort") {
-    mergeSortWith(
-        [&](int* array, int low, int mid, int, int last) {
-          const StepCounts counts = mergeCounts(array, low, mid, last);
-          textbookMerge(array, low, mid, mid + 1, last);
-          recorded(-1, counts);
-        },
-        values.data(), 0, high);
-  } else if (name == "quickSort") {
-    quickSortWith(
-        [&](int* array, int low, int last) {
-          const StepCounts counts = splitCounts(array, low, last);
-          const int pivotIndex = textbookSplit(array, low, last);
-          recorded(pivotIndex, counts);
-          return pivotIndex;
-        },
-        values.data(), 0, high);
+  const auto* const textbook =
+      std::find_if(std::begin(textbookSorts), std::end(textbookSorts),
+                   [&](const TextbookSortOf& each) { return name == each.sort; });
+  if (textbook == std::end(textbookSorts)) {
+    ADD_FAILURE() << "the catalogue's " << name
+                  << " has no textbook sort here: add one to textbookSorts, with its steps' "
+                     "counts in closed form";
+    return sort;
   }
+  textbook->take(values, recorded);
   return sort;
-}
-
-bool hasTextbookSort(const RaceSort& sort) {
-  return std::string(sort.name) == "bubbleSort" || std::string(sort.name) == "mergeSort" ||
-         std::string(sort.name) == "quickSort";
 }
 
 class RaceDriverTest : public ::testing::TestWithParam<RaceCase> {};
@@ -165,9 +200,6 @@ class RaceDriverTest : public ::testing::TestWithParam<RaceCase> {};
 TEST_P(RaceDriverTest, StepsThroughTheTextbookSortsArraysWithTheirCounts) {
   const std::vector<int> values = inputOf(GetParam());
   for (const RaceSort& sort : raceSorts) {
-    if (!hasTextbookSort(sort)) {
-      continue;
-    }
     const TextbookSort textbook = textbookSortOf(sort.name, values);
     auto stepper = started(sort, values);
     StepCounts before;
@@ -318,16 +350,18 @@ INSTANTIATE_TEST_SUITE_P(Inputs, RaceDriverTest,
                                            RaceCase{"AllEqual17", "all-equal", 17, 0}),
                          NameOfCase());
 
-// On the programs' whole data sets, to the end, with the array each program's sort leaves.
+// On the programs' whole data sets, to the end, with the array each program's sort leaves; but for
+// a sort of n(n-1)/2 comparisons on every input, 50 million, each taken again by the textbook step.
 TEST(RaceDriver, SortsEachDataSetToTheEnd) {
   for (const char* kind : {"data-set-a", "data-set-b"}) {
     const std::vector<int> values = inputOf(kind, 0, 0);
     ASSERT_EQ(values.size(), std::size_t{raceCapacity});
     std::vector<int> sorted = values;
     std::sort(sorted.begin(), sorted.end());
+    const InputKind& input = inputKinds[inputKindNamed(kind)];
     for (const RaceSort& sort : raceSorts) {
-      if (std::string(sort.name) == "bubbleSort") {
-        continue;  // 50 million comparisons, taken again by the textbook pass
+      if (sort.textbookCount(input).comparisons(raceCapacity) > 1e7) {
+        continue;
       }
       auto stepper = started(sort, values);
       while (takeStep(*stepper)) {

@@ -41,23 +41,59 @@ std::vector<int> randomSorted() {
   return values;
 }
 
-// The steps that the sort's recursion takes on values, counted with the library's own steps.
-std::size_t stepsOf(const std::string& sort, std::vector<int> values) {
-  std::size_t steps = 0;
-  const int high = static_cast<int>(values.size()) - 1;
-  if (sort == "bubbleSort") {
-    bubbleSortWith([&](int*, int, int) { ++steps; }, values.data(), high);
-  } else if (sort == "mergeSort") {
-    mergeSortWith([&](int*, int, int, int, int) { ++steps; }, values.data(), 0, high);
-  } else {
-    quickSortWith(
-        [&](int* array, int low, int last) {
-          ++steps;
-          return split(array, low, last);
-        },
-        values.data(), 0, high);
+// The steps that each sort's recursion takes on values, counted with the library's own steps, by
+// the sort's name.
+struct StepCountOf {
+  const char* sort;
+  std::size_t (*count)(std::vector<int> values);
+};
+
+const StepCountOf stepCounts[] = {
+    {"bubbleSort",
+     [](std::vector<int> values) {
+       std::size_t steps = 0;
+       bubbleSortWith([&](int*, int, int) { ++steps; }, values.data(),
+                      static_cast<int>(values.size()) - 1);
+       return steps;
+     }},
+    {"mergeSort",
+     [](std::vector<int> values) {
+       std::size_t steps = 0;
+       mergeSortWith([&](int*, int, int, int, int) { ++steps; }, values.data(), 0,
+                     static_cast<int>(values.size()) - 1);
+       return steps;
+     }},
+    {"quickSort",
+     [](std::vector<int> values) {
+       std::size_t steps = 0;
+       quickSortWith(
+           [&](int* array, int low, int last) {
+             ++steps;
+             return split(array, low, last);
+           },
+           values.data(), 0, static_cast<int>(values.size()) - 1);
+       return steps;
+     }},
+#if defined(RACE_TEST_SORT)
+    {"selectionSort",
+     [](std::vector<int> values) {
+       std::size_t steps = 0;
+       selectionSortWith([&](int*, int, int) { ++steps; }, values.data(),
+                         static_cast<int>(values.size()) - 1);
+       return steps;
+     }},
+#endif
+};
+
+std::size_t stepsOf(const std::string& sort, const std::vector<int>& values) {
+  for (const StepCountOf& each : stepCounts) {
+    if (sort == each.sort) {
+      return each.count(values);
+    }
   }
-  return steps;
+  ADD_FAILURE() << "the catalogue's " << sort
+                << " has no count of steps here: add one to stepCounts, by its own recursion";
+  return 0;
 }
 
 class SortStepsTest : public ::testing::TestWithParam<StepsCase> {};
