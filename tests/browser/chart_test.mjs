@@ -41,7 +41,7 @@ describe("cost against n", { concurrency: casesAtOnce }, () => {
     for (const what of ["comparisons", "writes", "time"]) {
       await page.select("#chart-what", what);
       const lines = await plotted(page);
-      assert.equal(lines.length, 3);
+      assert.equal(lines.length, sorts.length);
       lines.forEach((line, sort) => {
         assert.equal(line.points.length, 13, `${sorts[sort]}'s ${what}`);
         assert.ok(line.points.every((point) => point.value > 0));
@@ -70,7 +70,7 @@ describe("cost against n", { concurrency: casesAtOnce }, () => {
     for (const line of [merge, quick]) {
       assert.ok(line.slope > 1.05 && line.slope < 1.5, `slope ${line.slope}`);
     }
-    assert.equal(await page.$$eval("#cost-chart .formula", (paths) => paths.length), 3);
+    assert.equal(await page.$$eval("#cost-chart .formula", (paths) => paths.length), sorts.length);
 
     const downloads = await downloadsOf(page);
     await page.click("#save-chart");
@@ -81,7 +81,7 @@ describe("cost against n", { concurrency: casesAtOnce }, () => {
       svg,
       /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg [^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/,
     );
-    assert.equal((svg.match(/<circle /g) ?? []).length, 39);
+    assert.equal((svg.match(/<circle /g) ?? []).length, 13 * sorts.length);
     page.checkClean();
     await page.close();
   });

@@ -1,12 +1,9 @@
-// The grid of every input at once: its fifteen cells end sorted, with the counts of sort-steps on
+// The grid of every input at once: its cells, one for each sort on each kind, end sorted, with the counts of sort-steps on
 // the same input, in each mode, and each column shows its finish order.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { nativeSteps, open, typeInto } from "./race_page.mjs";
-
-const kinds = ["random", "nearly-sorted", "reversed", "few-distinct", "all-equal"];
-const sortNames = ["bubbleSort", "mergeSort", "quickSort"];
+import { gridKinds as kinds, nativeSteps, open, sortNames, typeInto } from "./race_page.mjs";
 
 describe("every input at once", () => {
   for (const mode of ["steps", "comparisons", "writes"]) {
@@ -20,7 +17,7 @@ describe("every input at once", () => {
       const cells = await page.$$eval(".grid-cell", (all) =>
         all.map((cell) => ({ ...cell.dataset })),
       );
-      assert.equal(cells.length, 15);
+      assert.equal(cells.length, kinds.length * sortNames.length);
       for (const kind of kinds) {
         const native = nativeSteps(kind, size, seed);
         for (const [sort, name] of sortNames.entries()) {
@@ -32,7 +29,7 @@ describe("every input at once", () => {
         }
       }
       const orders = await page.$$eval(".grid-order", (all) => all.map((cell) => cell.textContent));
-      assert.equal(orders.length, 5);
+      assert.equal(orders.length, kinds.length);
       for (const order of orders) {
         const names = order.split(", ").map((entry) => entry.split(" ")[1]);
         assert.deepEqual([...names].sort(), [...sortNames].sort(), order);

@@ -2,8 +2,9 @@
 // started before its tests and closed after them; pages opened in it, each in a browser context of
 // its own (its own storage, cache and permissions, in the same processes), that record every
 // request and error; the controls as a person uses them; what the panels show; and the native build's
-// record of the same input. The tests run with RACE_PAGE, SORT_STEPS, MERGE_SORT, QUICK_SORT,
-// BUBBLE_SORT and CHROMIUM set, as CTest sets them.
+// record of the same input; and the page's catalogue of sorts and kinds of input, which the tests
+// take every sort and kind from. The tests run with RACE_PAGE, WASM_MODULE (the page's module),
+// SORT_STEPS, MERGE_SORT, QUICK_SORT, BUBBLE_SORT and CHROMIUM set, as CTest sets them.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
@@ -11,6 +12,7 @@ import { availableParallelism, tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before } from "node:test";
 import { pathToFileURL } from "node:url";
+import { loadSorts } from "../../visualize/page/module.js";
 import { launchChromium } from "./chromium.mjs";
 
 const pageUrl = pathToFileURL(process.env.RACE_PAGE).href;
@@ -18,7 +20,12 @@ const pageUrl = pathToFileURL(process.env.RACE_PAGE).href;
 // The cases of one file that run side by side, each in a page of its own, where the machine has
 // the processors for them: one on a machine of up to 7, three from 12.
 export const casesAtOnce = Math.min(3, Math.max(1, Math.floor(availableParallelism() / 4)));
-export const sorts = ["bubble", "merge", "quick"];
+export const { catalogue } = await loadSorts(readFileSync(process.env.WASM_MODULE));
+// The sorts by their keys, as the panels' ids and sort-steps' files name them, and by their names.
+export const sorts = catalogue.sorts.map((sort) => sort.key);
+export const sortNames = catalogue.sorts.map((sort) => sort.name);
+// The kinds of input of the grid's columns, by name.
+export const gridKinds = catalogue.grid.map((kind) => catalogue.kinds[kind].name);
 export const scratch = mkdtempSync(join(tmpdir(), "race-page-"));
 
 let browser;

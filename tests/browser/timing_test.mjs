@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 
-import { open } from "./race_page.mjs";
+import { open, sortNames } from "./race_page.mjs";
 
 describe("real time", () => {
   for (const [hash, simd] of [
@@ -23,7 +23,7 @@ describe("real time", () => {
       );
       assert.deepEqual(
         rows.map((row) => row.cells[0]),
-        ["bubbleSort", "mergeSort", "quickSort", "copying the input alone"],
+        [...sortNames, "copying the input alone"],
       );
       for (const row of rows) {
         assert.ok(row.milliseconds > 0, `${row.cells[0]}: ${row.milliseconds}`);
@@ -31,12 +31,12 @@ describe("real time", () => {
       }
       const form = simd ? "WasmSimd" : "Scalar";
       assert.deepEqual(
-        rows.slice(0, 3).map((row) => row.cells[3]),
-        [form, form, form],
+        rows.slice(0, sortNames.length).map((row) => row.cells[3]),
+        sortNames.map(() => form),
       );
       assert.deepEqual(
         rows
-          .slice(0, 3)
+          .slice(0, sortNames.length)
           .map((row) => row.cells[2])
           .filter((ratio) => ratio === "1.00×").length,
         1,

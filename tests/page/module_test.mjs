@@ -92,6 +92,30 @@ describe("the module", () => {
     assert.equal(sorts.textbookComparisons(2, 100, reversed), 5000);
   });
 
+  test("every kind of the catalogue gives an input: made at its size, or read from its text", () => {
+    const texts = { sample: encoded("3 1 2"), own: encoded("3 1 2"), values: encoded("3 1 2") };
+    for (const kind of sorts.catalogue.kinds) {
+      const generated = kind.numbersFile === "";
+      assert.ok(generated || Object.hasOwn(texts, kind.numbersFile), `${kind.name}: its text`);
+      const made = makeRaceInput(
+        sorts,
+        kind,
+        { size: 12, seed: 5 },
+        generated ? null : texts[kind.numbersFile],
+      );
+      assert.ok(made.made, kind.name);
+      const expected = kind.sized ? 12 : kind.numbersFile === "values" ? 3 : 10000;
+      assert.equal(made.count, expected, kind.name);
+      const input = [...sorts.input()];
+      assert.equal(input.length, expected, kind.name);
+      assert.deepEqual(
+        [made.least, made.greatest],
+        [Math.min(...input), Math.max(...input)],
+        kind.name,
+      );
+    }
+  });
+
   test("an input of a kind it makes, with its least and greatest values", () => {
     const made = makeRaceInput(sorts, kindNamed("random"), { size: 10, seed: 1 }, null);
     assert.deepEqual(made, { made: true, count: 10, least: 1, greatest: 10, message: "" });
