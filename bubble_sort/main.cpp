@@ -1,11 +1,10 @@
-// bubble-sort: reads 10000 numbers from numbers.txt in the working folder, sorts them with
+// bubble-sort: reads its numbers from numbers.txt in the working folder, sorts them with
 // sinking bubble passes and prints them on one line.
 #include <cstdio>
 
 #include "bubble_sort.h"
+#include "number_count.h"
 #include "numbers_file.h"
-
-constexpr int numberCount = 10000;
 
 int numbers[numberCount];
 

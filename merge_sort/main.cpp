@@ -2,8 +2,7 @@
 #include <cstdio>
 
 #include "merge_sort.h"
-
-constexpr int numberCount = mergeCapacity;
+#include "number_count.h"
 
 int numbers[numberCount] = {
 #include "data_set_a.inc"

@@ -1,10 +1,11 @@
 #pragma once
 
 // mergeSort and its step, merge; and mergeSort's order of merges, mergeSortWith.
+#include "number_count.h"
 
 // The most elements mergeSort can sort: merge's scratch buffer has this many slots and is
 // indexed like the array, so every index given to mergeSort or merge lies in 0 .. mergeCapacity-1.
-inline constexpr int mergeCapacity = 10000;
+inline constexpr int mergeCapacity = numberCount;
 
 // Sorts array[low..high] (inclusive) ascending, in place; a range with low >= high is left alone.
 void mergeSort(int* array, int low, int high);

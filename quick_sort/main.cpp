@@ -2,9 +2,8 @@
 // one line, with no heading, so that its output is itself a valid numbers file.
 #include <cstdio>
 
+#include "number_count.h"
 #include "quick_sort.h"
-
-constexpr int numberCount = 10000;
 
 int numbers[numberCount] = {
 #include "data_set_b.inc"

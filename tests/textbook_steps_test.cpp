@@ -50,7 +50,7 @@ std::vector<int> extremes(int count, unsigned seed) {
 }
 
 const ValueKind valueKinds[] = {
-    {"FewDistinct", [](int count, unsigned seed) { return randomValues(count, 1, 4, seed); }},
+    {"OneToFour", [](int count, unsigned seed) { return randomValues(count, 1, 4, seed); }},
     {"OneTo99", [](int count, unsigned seed) { return randomValues(count, 1, 99, seed); }},
     {"WholeRange",
      [](int count, unsigned seed) { return randomValues(count, INT_MIN, INT_MAX, seed); }},

@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "number_count.h"
+
 // The most elements a race holds: as many as each program sorts.
-inline constexpr int raceCapacity = 10000;
+inline constexpr int raceCapacity = numberCount;
 
 // SplitMix64: every seed gives a full-period sequence of well-mixed 64-bit values.
 class InputGenerator {

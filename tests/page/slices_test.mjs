@@ -8,12 +8,16 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { before, describe, test } from "node:test";
-import { countSample } from "../../visualize/page/chart.js";
 import { loadSorts } from "../../visualize/page/module.js";
 import { Player } from "../../visualize/page/playing.js";
 import { Race } from "../../visualize/page/race.js";
 import { ticksInAll } from "../../visualize/page/timeline.js";
-import { elementStepsPerCall, elementStepsPerSlice, inSlices } from "../../visualize/page/work.js";
+import {
+  countSample,
+  elementStepsPerCall,
+  elementStepsPerSlice,
+  inSlices,
+} from "../../visualize/page/work.js";
 
 const size = 10000;
 const stoppedClock = () => 0;

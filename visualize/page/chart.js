@@ -1,9 +1,10 @@
 // The chart of cost against n: each sort's comparisons, writes or time at 13 sizes, log-log, with
 // its textbook count of comparisons for the input's case dashed beside it and each line's slope,
 // fitted where the growth shows.
+import { $, download } from "./dom.js";
 import { format } from "./format.js";
 import { timeSample } from "./timing.js";
-import { elementStepsPerCall, inSlices } from "./work.js";
+import { countSample } from "./work.js";
 
 export const chartSizes = Array.from({ length: 13 }, (_, i) =>
   Math.round(10 ** (1 + (3 * i) / 12)),
@@ -12,24 +13,6 @@ export const chartSizes = Array.from({ length: 13 }, (_, i) =>
 // weigh: bubbleSort's time grows there more slowly than n². The slopes are fitted from here up.
 export const smallestFitted = 100;
 const chartMilliseconds = 40; // of samples for each sort at each size
-// Counts the sort's whole sort of the sample in slices (see work.js), and gives its counts; null
-// where stillWanted() says it was called off meanwhile. pacing, where given, is the clock and the
-// frames of inSlices.
-export function countSample(sorts, sort, stillWanted, pacing = undefined) {
-  const stepper = sorts.startSample(sort);
-  function* wholeSort() {
-    while (stillWanted()) {
-      const before = sorts.elementSteps(stepper);
-      if (sorts.stepMany(stepper, elementStepsPerCall)) {
-        return sorts.counts(stepper);
-      }
-      yield sorts.elementSteps(stepper) - before;
-    }
-    return null;
-  }
-  return inSlices(wholeSort(), () => {}, pacing);
-}
-
 const svgSpace = "http://www.w3.org/2000/svg";
 const widestChart = 720;
 const narrowestChart = 340;
@@ -98,8 +81,6 @@ function svgElement(name, attributes, text) {
   }
   return element;
 }
-
-const $ = (id) => document.getElementById(id);
 
 export class Chart {
   constructor(sorts, timing) {
@@ -373,10 +354,9 @@ export class Chart {
 
   save() {
     const text = `<?xml version="1.0" encoding="UTF-8"?>\n${new XMLSerializer().serializeToString($("cost-chart"))}\n`;
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(new Blob([text], { type: "image/svg+xml" }));
-    link.download = `cost-${this.what}-${this.sorts.catalogue.kinds[this.kind].name}.svg`;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    download(
+      new Blob([text], { type: "image/svg+xml" }),
+      `cost-${this.what}-${this.sorts.catalogue.kinds[this.kind].name}.svg`,
+    );
   }
 }

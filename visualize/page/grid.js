@@ -1,25 +1,14 @@
 // Every input at once: every sort down and every kind of input that takes a size across, on
 // inputs of the race's size and seed, played, stepped and reset together, each column a race of
 // its own with its finish order.
+import { $, element } from "./dom.js";
 import { countText, format } from "./format.js";
 import { barHeightOf, paletteCss, shadeOf } from "./palette.js";
 import { Player } from "./playing.js";
 import { Race } from "./race.js";
 import { Slice, nextFrame } from "./work.js";
 
-const $ = (id) => document.getElementById(id);
 const countNames = ["steps", "comparisons", "swaps", "writes"];
-
-function element(name, className, text) {
-  const made = document.createElement(name);
-  if (className) {
-    made.className = className;
-  }
-  if (text !== undefined) {
-    made.textContent = text;
-  }
-  return made;
-}
 
 export class Grid {
   // rate gives the race's speed in ticks a second.
@@ -52,19 +41,19 @@ export class Grid {
     const head = document.createElement("tr");
     head.append(document.createElement("td"));
     for (const kind of this.kinds) {
-      const heading = element("th", "", kind.label);
+      const heading = element("th", {}, [kind.label]);
       heading.scope = "col";
       head.append(heading);
     }
     table.tHead.append(head);
     this.cells = this.sorts.catalogue.sorts.map((sort) => {
       const row = document.createElement("tr");
-      const heading = element("th", `grid-sort grid-${sort.key}`, sort.name);
+      const heading = element("th", { class: `grid-sort grid-${sort.key}` }, [sort.name]);
       heading.scope = "row";
       heading.style.setProperty("--sort-colour", sort.colour);
       row.append(heading);
       const cells = this.kinds.map((kind) => {
-        const cell = element("td", "grid-cell");
+        const cell = element("td", { class: "grid-cell" });
         cell.dataset.sort = sort.name;
         cell.dataset.kind = kind.name;
         const canvas = document.createElement("canvas");
@@ -72,8 +61,8 @@ export class Grid {
         canvas.height = 64;
         canvas.setAttribute("role", "img");
         canvas.setAttribute("aria-label", `${sort.name} on ${kind.name} input`);
-        const counts = element("p", "grid-counts");
-        const finish = element("p", "grid-finish");
+        const counts = element("p", { class: "grid-counts" });
+        const finish = element("p", { class: "grid-finish" });
         cell.append(canvas, counts, finish);
         row.append(cell);
         return { cell, canvas, counts, finish };
@@ -82,11 +71,11 @@ export class Grid {
       return cells;
     });
     const order = document.createElement("tr");
-    const heading = element("th", "", "finish order");
+    const heading = element("th", {}, ["finish order"]);
     heading.scope = "row";
     order.append(heading);
     this.orders = this.kinds.map(() => {
-      const cell = element("td", "grid-order");
+      const cell = element("td", { class: "grid-order" });
       order.append(cell);
       return cell;
     });

@@ -1,5 +1,6 @@
 // The race page: its controls, keys and address, the main race, its panels and its timeline, and
 // the page's start, which loads the module and builds the page from the module's catalogue.
+import { $, download, reducedMotion } from "./dom.js";
 import {
   addressOf,
   choicesFromAddress,
@@ -41,8 +42,6 @@ import { Queue, inSlices } from "./work.js";
 const addressMilliseconds = 1000;
 
 const largestFine = 100;
-const reducedMotion = window.matchMedia("(prefers-reduced-motion: reduce)");
-const $ = (id) => document.getElementById(id);
 
 class RacePage {
   constructor(sorts, sources) {
@@ -99,7 +98,7 @@ class RacePage {
       takeTick: (slice) => this.takeTick(slice),
       rate: () => this.rate(),
       onFrame: () => {
-        if (!reducedMotion.matches || !this.player.playing) {
+        if (!reducedMotion().matches || !this.player.playing) {
           this.draw();
         }
         if (!this.player.playing || performance.now() - this.addressWritten > addressMilliseconds) {
@@ -404,7 +403,7 @@ class RacePage {
   }
 
   rate() {
-    return reducedMotion.matches ? Infinity : speeds[this.choices.speed];
+    return reducedMotion().matches ? Infinity : speeds[this.choices.speed];
   }
 
   fineAllowed() {
@@ -683,7 +682,7 @@ class RacePage {
     this.panels.forEach((_, sort) => this.drawPanel(sort));
     const finished = this.race.allFinished();
     const playing = this.player.playing;
-    $("play").textContent = playing ? "Pause" : reducedMotion.matches ? "Run to the end" : "Play";
+    $("play").textContent = playing ? "Pause" : reducedMotion().matches ? "Run to the end" : "Play";
     $("play").setAttribute("aria-pressed", String(playing));
     const turn = this.learn === "turn";
     $("play").disabled = (finished && !playing) || turn;
@@ -787,13 +786,8 @@ class RacePage {
     const { video, seconds } = await this.recording.stop();
     $("record").textContent = "Record a video";
     $("record").setAttribute("aria-pressed", "false");
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(video);
-    link.download = `race-${this.choices.kind}.webm`;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-    $("record-status").textContent =
-      `Saved ${seconds.toFixed(1)} s of the race as ${link.download}.`;
+    const name = download(video, `race-${this.choices.kind}.webm`);
+    $("record-status").textContent = `Saved ${seconds.toFixed(1)} s of the race as ${name}.`;
   }
 
   showChoices() {
@@ -929,7 +923,7 @@ class RacePage {
     });
     document.addEventListener("keydown", (event) => this.key(event));
     window.addEventListener("hashchange", () => this.openAddress());
-    reducedMotion.addEventListener("change", () => this.draw());
+    reducedMotion().addEventListener("change", () => this.draw());
     window.addEventListener("resize", () => {
       this.draw();
       this.chart.redraw();

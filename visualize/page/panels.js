@@ -4,6 +4,7 @@
 // and at the end a sweep that checks the array is sorted; its array as a listing; and its source,
 // the sort's recursion or, where the race takes fine steps, its step's textbook form, with the
 // line it takes marked and the values of its variables beside it.
+import { element, reducedMotion } from "./dom.js";
 import { countText, format, unitOf } from "./format.js";
 import { firstOutOfOrder } from "./narrate.js";
 import { barHeightOf, palette, paletteCss, shadeOf } from "./palette.js";
@@ -28,15 +29,6 @@ const rings = {
   cursor: { colour: "#1b1b1f", dash: [4, 3] },
 };
 const countNames = ["steps", "comparisons", "swaps", "writes"];
-
-function element(name, attributes = {}, children = []) {
-  const made = document.createElement(name);
-  for (const [key, value] of Object.entries(attributes)) {
-    made.setAttribute(key, value);
-  }
-  made.append(...children);
-  return made;
-}
 
 // A block of source whose lines can be marked.
 function codeBlock(className, text) {
@@ -330,7 +322,7 @@ export class Panel {
       this.sweep = null;
       return null;
     }
-    if (window.matchMedia("(prefers-reduced-motion: reduce)").matches) {
+    if (reducedMotion().matches) {
       return 1;
     }
     this.sweep ??= { start: performance.now() };

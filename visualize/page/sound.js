@@ -1,6 +1,7 @@
 // Sound, by choice: a short tone for each sort that moved, pitched by the value it compared or
 // placed, each sort's voice from its own place between left and right, through Web Audio, which the
 // page opens only once a person turns the sound on.
+import { $ } from "./dom.js";
 import { shadeOf } from "./palette.js";
 
 export const lowestPitch = 220; // Hz, for the smallest value; the largest sounds two octaves higher
@@ -15,8 +16,6 @@ export const pansOf = (count) =>
   Array.from({ length: count }, (_, voice) =>
     count === 1 ? 0 : -0.6 + (1.2 * voice) / (count - 1),
   );
-
-const $ = (id) => document.getElementById(id);
 
 export class Sound {
   constructor(race) {

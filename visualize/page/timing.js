@@ -1,5 +1,6 @@
 // Timing the whole sorts in the module at full speed, in slices that leave the page responsive: for
 // "Time them", on the race's input, and for the chart, at every size.
+import { $ } from "./dom.js";
 import { format } from "./format.js";
 
 export const timingMilliseconds = 100; // of samples for each sort at least: the browser's clock is coarse
@@ -52,8 +53,6 @@ export function shownTime(milliseconds) {
     ? `${(milliseconds * 1000).toPrecision(3)} µs`
     : `${milliseconds.toPrecision(3)} ms`;
 }
-
-const $ = (id) => document.getElementById(id);
 
 // "Time them": each sort's median time on the race's input, its ratio to the fastest, the form of
 // its step, and the time of the copy that each sample includes.

@@ -79,6 +79,24 @@ export async function inSlices(
   }
 }
 
+// Counts the sort's whole sort of the sample in slices (see work.js), and gives its counts; null
+// where stillWanted() says it was called off meanwhile. pacing, where given, is the clock and the
+// frames of inSlices.
+export function countSample(sorts, sort, stillWanted, pacing = undefined) {
+  const stepper = sorts.startSample(sort);
+  function* wholeSort() {
+    while (stillWanted()) {
+      const before = sorts.elementSteps(stepper);
+      if (sorts.stepMany(stepper, elementStepsPerCall)) {
+        return sorts.counts(stepper);
+      }
+      yield sorts.elementSteps(stepper) - before;
+    }
+    return null;
+  }
+  return inSlices(wholeSort(), () => {}, pacing);
+}
+
 // Runs jobs one after another, each an async function, in the order they come; onBusy(busy) is
 // told when the queue starts and stops being busy.
 export class Queue {
