@@ -1,5 +1,5 @@
 // split on random ranges against what a partition must hold and, in a Debug build, its
-// precondition.
+// precondition; and quickSort's order of splits.
 #include "quick_sort.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +31,27 @@ void expectPartitioned(const std::vector<int>& before, const std::vector<int>& a
   EXPECT_TRUE(std::is_permutation(rangeBegin(after), rangeEnd(after), rangeBegin(before)));
   EXPECT_TRUE(std::equal(before.begin(), rangeBegin(before), after.begin()));
   EXPECT_TRUE(std::equal(rangeEnd(before), before.end(), rangeEnd(after)));
+}
+
+// The order of the splits shows in every record of the steps (sort-steps, the race page), never in
+// the sorted array: the part before the pivot is sorted first, then the part after it.
+TEST(QuickSortTest, SplitsThePartBeforeThePivotFirst) {
+  struct Range {
+    int low;
+    int high;
+    bool operator==(const Range&) const = default;
+  };
+  // 3 ends at 2, after 1 and 2: the split of 0..4 leaves 0..1 and 3..4.
+  std::vector<int> values = {3, 5, 1, 4, 2};
+  std::vector<Range> splits;
+  quickSortWith(
+      [&](int* array, int low, int high) {
+        splits.push_back({low, high});
+        return split(array, low, high);
+      },
+      values.data(), 0, 4);
+  EXPECT_EQ(splits, (std::vector<Range>{{0, 4}, {0, 1}, {3, 4}}));
+  EXPECT_EQ(values, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 TEST(SplitTest, PartitionsRandomRanges) {

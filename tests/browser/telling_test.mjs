@@ -15,6 +15,9 @@ const told = (page) =>
       values: [...panel.querySelectorAll(".code:not([hidden]) .values")].map((values) =>
         values.textContent.trim(),
       ),
+      marked: [...panel.querySelectorAll(".code:not([hidden]) .line.current")].map((line) =>
+        line.firstChild.textContent.trim(),
+      ),
       invariant: panel.querySelector(".invariant").textContent,
       key: panel.querySelector(".key").textContent,
     })),
@@ -41,6 +44,22 @@ describe("each panel tells what happens", () => {
     }
     assert.match(merge.key, /a run in order/);
     assert.match(quick.key, /in its final place/);
+    // quickSort's scans each mark their own line: the left scan goes on to 1 at 4; the right
+    // scan then stops at 1, and the split ends with the pivot swapped into its place.
+    assert.equal(quick.marked.length, 1);
+    assert.match(quick.marked[0], /array\[left\] > pivot/);
+    const quickMarks = [];
+    for (let step = 0; step < 4; ++step) {
+      await page.click("#step");
+      const [, , { said, marked }] = await told(page);
+      quickMarks.push([said, marked.length === 1 ? marked[0].match(/array\[(\w+)\]/)[1] : ""]);
+    }
+    assert.deepEqual(quickMarks, [
+      ["compared 5 and 3: no swap", "left"],
+      ["compared 5 and 2: no swap", "left"],
+      ["compared 5 and 1: no swap", "left"],
+      ["compared 5 and 1: swapped 5 at 0 and 1 at 4; 5 is in its final place at 4", "right"],
+    ]);
     page.checkClean();
     await page.close();
   });

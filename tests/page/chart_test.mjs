@@ -8,6 +8,7 @@ import {
   decadeLabel,
   fittedSlope,
   linesOf,
+  pointOf,
 } from "../../visualize/page/chart.js";
 
 describe("the chart", () => {
@@ -33,6 +34,12 @@ describe("the chart", () => {
     ];
     assert.deepEqual(linesOf(points, "writes"), [[{ n: 100, value: 5 }]]);
     assert.equal(chartUnits.time, "time per sort (µs)");
+    assert.deepEqual(pointOf(100, { comparisons: 4950, writes: 12 }, 0.25), {
+      n: 100,
+      comparisons: 4950,
+      writes: 12,
+      time: 250,
+    });
   });
 
   test("the decades' labels", () => {

@@ -116,6 +116,43 @@ describe("the module", () => {
     }
   });
 
+  test("a kind's flags say what its input depends on: sized where the size, seeded where the seed", () => {
+    const inputOf = (kind, size, seed) => {
+      makeRaceInput(sorts, kind, { size, seed }, kind.numbersFile === "" ? null : encoded("5 2 8"));
+      return [...sorts.input()];
+    };
+    for (const kind of sorts.catalogue.kinds) {
+      const first = inputOf(kind, 40, 1);
+      assert.equal(inputOf(kind, 41, 1).length !== first.length, kind.sized, `${kind.name}: sized`);
+      assert.equal(
+        JSON.stringify(inputOf(kind, 40, 2)) !== JSON.stringify(first),
+        kind.seeded,
+        `${kind.name}: seeded`,
+      );
+    }
+  });
+
+  test("a timing sample sorts a copy of the race's input each time, and leaves it as it was", () => {
+    makeRaceInput(sorts, kindNamed("random"), { size: 50, seed: 3 }, null);
+    sorts.startRace();
+    const bubble = sorts.catalogue.sorts.findIndex((sort) => sort.name === "bubbleSort");
+    while (!sorts.stepMany(bubble, 1000)) {
+      // the race's bubbleSort to its end
+    }
+    const raced = sorts.counts(bubble);
+    assert.ok(raced.swaps > 0);
+    assert.equal(sorts.sampleTheInput(), 50);
+    for (const [sort, { name }] of sorts.catalogue.sorts.entries()) {
+      assert.ok(sorts.sortSample(sort, 3), `${name} sorted each copy`);
+    }
+    assert.ok(sorts.sortSample(null, 2));
+    const counted = sorts.startSample(bubble);
+    while (!sorts.stepMany(counted, 1000)) {
+      // the sample's bubbleSort to its end
+    }
+    assert.deepEqual(sorts.counts(counted), raced, "the same unsorted input as the race's");
+  });
+
   test("an input of a kind it makes, with its least and greatest values", () => {
     const made = makeRaceInput(sorts, kindNamed("random"), { size: 10, seed: 1 }, null);
     assert.deepEqual(made, { made: true, count: 10, least: 1, greatest: 10, message: "" });

@@ -190,6 +190,24 @@ describe("the race", () => {
     assert.equal(race.placeOf(0), "1st", "by steps, the tick it finished in counts");
   });
 
+  test("by comparisons, a sort that finishes level with another shares its place", () => {
+    // The first finishes with 4 comparisons; the second has made 4 by then, and finishes with a
+    // step that makes none.
+    const sorts = fakeSorts([steps(2, 2), steps(4, 0)]);
+    const race = raceOf(sorts, 2);
+    race.setMode("comparisons");
+    race.fine = true;
+    while (!race.isFinished(0)) {
+      race.tick(true);
+    }
+    assert.deepEqual([race.isFinished(1), race.measureOf(1)], [false, 4]);
+    assert.equal(race.placeOf(0), null, "the second, level so far, may still finish level");
+    while (race.tick(true)) {
+      // to the end
+    }
+    assert.deepEqual([race.placeOf(0), race.placeOf(1)], ["1st", "1st"]);
+  });
+
   test("a tick is taken in parts that fit each slice, and ends as a whole tick does", () => {
     const sorts = fakeSorts([steps(1, 1, 1), steps(1, 1, 1)]);
     let clock = 0;

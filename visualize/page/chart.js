@@ -13,6 +13,15 @@ export const chartSizes = Array.from({ length: 13 }, (_, i) =>
 // weigh: bubbleSort's time grows there more slowly than n². The slopes are fitted from here up.
 export const smallestFitted = 100;
 const chartMilliseconds = 40; // of samples for each sort at each size
+// A sort's point of the chart at n: its counts, and its time per sort in the chart's unit,
+// microseconds, from the milliseconds timed.
+export const pointOf = (n, { comparisons, writes }, milliseconds) => ({
+  n,
+  comparisons,
+  writes,
+  time: milliseconds * 1000,
+});
+
 const svgSpace = "http://www.w3.org/2000/svg";
 const widestChart = 720;
 const narrowestChart = 340;
@@ -116,7 +125,7 @@ export class Chart {
         if (milliseconds === null) {
           return null;
         }
-        points[sort].push({ n, comparisons, writes, time: milliseconds * 1000 });
+        points[sort].push(pointOf(n, { comparisons, writes }, milliseconds));
       }
     }
     return points;

@@ -17,6 +17,19 @@ const videoType = () =>
     MediaRecorder.isTypeSupported(type),
   );
 
+// The longest line of a panel's caption, in characters: what fits a panel's width.
+const captionCharacters = 60;
+
+// The lines under a panel in the recording: its counts, what it said of its last step, and its
+// finish.
+export function captionOf(sort, { steps, comparisons, writes }, said, finish) {
+  return [
+    `${format(steps)} ${steps === 1 ? sort.step : sort.steps}, ${format(comparisons)} comparisons, ${format(writes)} writes`,
+    said.slice(0, captionCharacters),
+    finish.slice(0, captionCharacters),
+  ];
+}
+
 export class Recording {
   // panels: the race's panels, each with its canvas and sort; countsOf(index) the sort's counts.
   constructor(panels, countsOf) {
@@ -45,15 +58,14 @@ export class Recording {
       context.font = "bold 16px sans-serif";
       context.fillText(panel.sort.name, left + 20, 23);
       context.drawImage(panel.canvas, left + 8, 32, panelWidth - 16, panelHeight - 40);
-      const { steps, comparisons, writes } = this.countsOf(index);
       context.font = "13px sans-serif";
-      context.fillText(
-        `${format(steps)} ${steps === 1 ? panel.sort.step : panel.sort.steps}, ${format(comparisons)} comparisons, ${format(writes)} writes`,
-        left + 8,
-        panelHeight + 10,
+      const caption = captionOf(
+        panel.sort,
+        this.countsOf(index),
+        panel.said.textContent,
+        panel.finish.textContent,
       );
-      context.fillText(panel.said.textContent.slice(0, 60), left + 8, panelHeight + 30);
-      context.fillText(panel.finish.textContent.slice(0, 60), left + 8, panelHeight + 50);
+      caption.forEach((line, row) => context.fillText(line, left + 8, panelHeight + 10 + 20 * row));
     });
   }
 

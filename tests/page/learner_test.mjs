@@ -1,0 +1,66 @@
+// The grading of the learner's answers, apart from the module: each kind of question's answer
+// right and wrong, the words and positions of an answer, and the why of a comparison from its own
+// line of the step's source.
+import assert from "node:assert/strict";
+import { describe, test } from "node:test";
+import { answerPositions, answerText, isRight, whyOf } from "../../visualize/page/learner.js";
+
+// The view the answers are read on: value 10 * (i + 1) at position i.
+const view = [10, 20, 30, 40, 50];
+
+describe("the learner's answers", () => {
+  test("each kind of question: which answers are right", () => {
+    const cases = [
+      // A swap question answered yes or no, where the code swaps, and where it does not.
+      { question: { kind: "swap", answer: true }, given: true, right: true },
+      { question: { kind: "swap", answer: true }, given: false, right: false },
+      { question: { kind: "swap", answer: false }, given: false, right: true },
+      { question: { kind: "swap", answer: false }, given: true, right: false },
+      // A pair, picked in either order; a pair that shares one position is wrong.
+      { question: { kind: "pair", answer: [1, 3] }, given: [1, 3], right: true },
+      { question: { kind: "pair", answer: [1, 3] }, given: [3, 1], right: true },
+      { question: { kind: "pair", answer: [1, 3] }, given: [1, 2], right: false },
+      { question: { kind: "pair", answer: [1, 3] }, given: [3, 3], right: false },
+      // A position, of the value taken next or of where an element lands.
+      { question: { kind: "takes", answer: 2 }, given: 2, right: true },
+      { question: { kind: "takes", answer: 2 }, given: 3, right: false },
+      { question: { kind: "placed", answer: 0 }, given: 0, right: true },
+      { question: { kind: "placed", answer: 0 }, given: 4, right: false },
+    ];
+    for (const { question, given, right } of cases) {
+      assert.equal(isRight(question, given), right, `${JSON.stringify(question)}, ${given}`);
+    }
+  });
+
+  test("the words of an answer, and the positions its rings mark", () => {
+    const swap = { kind: "swap", asked: [3, 4], answer: false };
+    assert.equal(answerText(swap, true, view), "yes");
+    assert.equal(answerText(swap, false, view), "no");
+    assert.deepEqual(answerPositions(swap, false), [3, 4], "the two asked about");
+    const pair = { kind: "pair", asked: [], answer: [1, 3] };
+    assert.equal(answerText(pair, [3, 1], view), "40 at 3 and 20 at 1");
+    assert.deepEqual(answerPositions(pair, [3, 1]), [3, 1]);
+    const takes = { kind: "takes", asked: [0, 2], answer: 2 };
+    assert.equal(answerText(takes, 2, view), "30");
+    assert.deepEqual(answerPositions(takes, 0), [0]);
+    const placed = { kind: "placed", asked: [], answer: 4 };
+    assert.equal(answerText(placed, 0, view), "position 0");
+    assert.deepEqual(answerPositions(placed, 0), [0]);
+  });
+
+  test("why a comparison went as it did: its own line's words, by whether its condition held", () => {
+    const sort = {
+      whys: [
+        ["{second} left, not held", "{second} left, held"],
+        ["{second} right, not held", "{second} right, held"],
+      ],
+    };
+    const comparison = (line, holds) => ({ line, holds, firstValue: 7, secondValue: 9 });
+    assert.equal(whyOf(sort, comparison(0, false)), "9 left, not held");
+    assert.equal(whyOf(sort, comparison(0, true)), "9 left, held");
+    assert.equal(whyOf(sort, comparison(1, false)), "9 right, not held");
+    assert.equal(whyOf(sort, comparison(1, true)), "9 right, held");
+    const both = { whys: [["{first} before {second}, {first} again", ""]] };
+    assert.equal(whyOf(both, comparison(0, false)), "7 before 9, 7 again");
+  });
+});
