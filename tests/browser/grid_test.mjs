@@ -59,7 +59,12 @@ describe("the grid's ticks", () => {
   test("a cell finishes at the tick of its last step, and a new input or size starts the grid again", async () => {
     const page = await open("#input=random&size=10&seed=3");
     const cells = () =>
-      page.$$eval(".grid-cell", (all) => all.map((cell) => ({ ...cell.dataset })));
+      page.$$eval(".grid-cell", (all) =>
+        all.map((cell) => ({
+          ...cell.dataset,
+          said: cell.querySelector(".grid-finish").textContent,
+        })),
+      );
     for (let tick = 1; tick <= 12; ++tick) {
       await page.click("#grid-step");
       for (const cell of await cells()) {
@@ -85,7 +90,17 @@ describe("the grid's ticks", () => {
         native[cell.kind][sort].steps,
         `${cell.sort} on ${cell.kind}`,
       );
+      assert.match(
+        cell.said,
+        new RegExp(`^sorted at tick ${cell.tick}( \\(\\d+(st|nd|rd|th)\\))?$`),
+      );
     }
+    // The grid's ticks are those of its longest column, where every step was a tick.
+    const longest = Math.max(...kinds.flatMap((kind) => native[kind].map((sort) => sort.steps)));
+    assert.equal(
+      await page.$eval("#grid", (grid) => grid.dataset.ticks),
+      String(Math.min(12, longest)),
+    );
     await typeInto(page, "#size", 20);
     for (const cell of await cells()) {
       assert.deepEqual(
