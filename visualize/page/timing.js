@@ -6,7 +6,18 @@ import { format } from "./format.js";
 export const timingMilliseconds = 100; // of samples for each sort at least: the browser's clock is coarse
 export const sampleMilliseconds = 2; // a sample at least, many times the clock's step
 
-const yieldToThePage = () => new Promise((resolve) => setTimeout(resolve, 0));
+// Lets the page take its events and frames between two samples: a message to the page itself
+// comes back as a task of its own, and unlike a timer of 0 ms it is never held back 4 ms.
+function yieldToThePage() {
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resolve();
+    };
+    channel.port2.postMessage(null);
+  });
+}
 
 // The median of the times of one whole sort of the sample (or, for sort null, of copying it
 // alone), in milliseconds, each sample as many sorts as take sampleMilliseconds, until the
