@@ -309,6 +309,42 @@ describe("taking part", { concurrency: casesAtOnce }, () => {
   // The values typed, by the page's address.
   const withValues = (viewport) => open(`#input=your-values&values=${typed.join(",")}`, viewport);
 
+  test("Back drops the question asked: nothing is left asked, and Step goes on", async () => {
+    const page = await predicting("#input=random&size=12&seed=3&fine=1&speed=9");
+    const tickShown = () => page.$eval("#tick-shown", (shown) => shown.textContent);
+    // A question asked after the first tick, where there is a tick to go back to.
+    let asked = null;
+    for (let step = 0; step < 40 && asked === null; ++step) {
+      await page.click("#step");
+      await settled(page);
+      asked = await askedOf(page);
+      if (asked !== null && /^tick 0 /.test(await tickShown())) {
+        await clickButton(page, asked.sort, "Skip");
+        await settled(page);
+        asked = null;
+      }
+    }
+    assert.notEqual(asked, null, "a question is asked");
+    const tick = await tickShown();
+    await page.click("#back");
+    await settled(page);
+    assert.equal(await askedOf(page), null, "no question after Back");
+    assert.equal(
+      await page.$eval(`#panel-${asked.sort} .ask`, (ask) => ask.hidden),
+      true,
+      "the question's box is hidden",
+    );
+    await page.click("#step");
+    await settled(page);
+    assert.doesNotMatch(
+      await page.$eval("#message", (message) => message.textContent),
+      /Answer the question first/,
+    );
+    assert.notEqual(await tickShown(), tick);
+    page.checkClean();
+    await page.close();
+  });
+
   test("your turn at bubbleSort by clicks, and at mergeSort by keys, one action wrong", async () => {
     const page = await withValues();
     await takeTurn(page, "bubble", typed, "click");
