@@ -51,6 +51,23 @@ function markLine(code, needles, shown, values = "") {
   }
 }
 
+// The spans of neighbouring positions of placed[0..count-1] that hold an element in its final
+// place, each as { low, high }, from the front.
+export function placedSpans(placed, count) {
+  const spans = [];
+  for (let low = 0; low < count; ++low) {
+    if (placed[low]) {
+      let high = low;
+      while (high + 1 < count && placed[high + 1]) {
+        ++high;
+      }
+      spans.push({ low, high });
+      low = high;
+    }
+  }
+  return spans;
+}
+
 // The key to the marks on the bars, beside them.
 function keyOf(sort) {
   const swatch = (colour, text, className = "") =>
@@ -222,16 +239,9 @@ export class Panel {
     }
     // Each element in its final place marks at least 2 pixels; a span of them, one rectangle.
     context.fillStyle = marks.placed;
-    for (let low = 0; low < count; ++low) {
-      if (placed[low]) {
-        let high = low;
-        while (high + 1 < count && placed[high + 1]) {
-          ++high;
-        }
-        const right = Math.max(x(high) + 2, x(high + 1));
-        context.fillRect(x(low), top + 7, right - x(low), markerHeight - 7);
-        low = high;
-      }
+    for (const { low, high } of placedSpans(placed, count)) {
+      const right = Math.max(x(high) + 2, x(high + 1));
+      context.fillRect(x(low), top + 7, right - x(low), markerHeight - 7);
     }
   }
 
