@@ -8,7 +8,9 @@
 #include <array>
 #include <cstdio>
 
-inline constexpr int dataSetSize = 10000;
+#include "number_count.h"
+
+inline constexpr int dataSetSize = numberCount;
 using DataSet = std::array<int, dataSetSize>;
 
 constexpr DataSet sortedAtCompileTime(DataSet numbers) {

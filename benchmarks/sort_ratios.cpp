@@ -21,13 +21,14 @@
 
 #include "bubble_sort.h"
 #include "merge_sort.h"
+#include "number_count.h"
 #include "quick_sort.h"
 #include "race_inputs.h"
 #include "sorts_with_form.h"
 
 namespace {
 
-constexpr int elementCount = 10000;
+constexpr int elementCount = numberCount;
 
 using Sort = std::function<void(int* array, int count)>;
 

@@ -12,12 +12,13 @@
 
 #include "bubble_sort.h"
 #include "merge_sort.h"
+#include "number_count.h"
 #include "quick_sort.h"
 #include "race_inputs.h"
 
 namespace {
 
-constexpr int elementCount = 10000;
+constexpr int elementCount = numberCount;
 constexpr int sortCount = 3;
 constexpr int inputCount = 2;
 

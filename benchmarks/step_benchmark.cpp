@@ -26,6 +26,7 @@
 #include "bubble_up_forms.h"
 #include "carried_chains.h"
 #include "merge_forms.h"
+#include "number_count.h"
 #include "race_inputs.h"
 #include "run_registered.h"
 #include "sorts_with_form.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-constexpr int elementCount = 10000;
+constexpr int elementCount = numberCount;
 
 alignas(64) int randomInt32[elementCount];
 alignas(64) int random1to99[elementCount];
