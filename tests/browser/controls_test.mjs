@@ -9,6 +9,7 @@ import {
   open,
   panelsOf,
   runToEnd,
+  sorts,
   typeInto,
 } from "./race_page.mjs";
 
@@ -51,7 +52,7 @@ describe("the controls", { concurrency: casesAtOnce }, () => {
     );
     assert.deepEqual(
       seen[8].panels.map((panel) => panel.comparisons),
-      [8, 8, 8],
+      sorts.map(() => 8),
     );
     for (let tick = 7; tick >= 3; --tick) {
       await page.click("#back");

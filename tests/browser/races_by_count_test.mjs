@@ -44,7 +44,7 @@ describe("races by a count", { concurrency: casesAtOnce }, () => {
     const page = await open("#input=random&size=10&seed=0&mode=writes&speed=9");
     await runToEnd(page);
     const shown = await panelsOf(page);
-    const placeOf = (panel) => panel.finish.match(/\((\d)(st|nd|rd)\)$/)[1];
+    const placeOf = (panel) => panel.finish.match(/\((\d+)(st|nd|rd|th)\)$/)[1];
     const byWrites = shown
       .map((panel, index) => ({ writes: panel.writes, index }))
       .sort((a, b) => a.writes - b.writes);
