@@ -5,7 +5,10 @@
 // the count bounds what a frame asks of the module on any machine, the time what a slow machine
 // spends on it.
 
-export const elementStepsPerSlice = 4_000_000;
+// 8 million is more than the steppers took in a slice's time on the fastest processor they were
+// measured on (about 6 million on a Zen 5), so that the time ends a slice there as it always has,
+// and far fewer than the longest tick, every pass of bubbleSort on 10000 values (50 million).
+export const elementStepsPerSlice = 8_000_000;
 export const sliceMilliseconds = 8;
 
 // The budget of one call into the module that takes many steps (a replay's part, a count's part):
