@@ -74,6 +74,15 @@ export const ahead = {
 const samePair = (a, b) => (a[0] === b[0] && a[1] === b[1]) || (a[0] === b[1] && a[1] === b[0]);
 
 const positionText = (view, at) => `${view[at]} at ${at}`;
+const sameAnswer = (answer, given) => given === answer;
+
+// The ask of a question of the next comparison, whose answer is answerOf(that comparison).
+const ofNextComparison = (answerOf) => (sorts, sort, stepper) => {
+  const next = ahead.comparison(sorts, stepper);
+  return next === null
+    ? null
+    : { asked: [next.first, next.second], answer: answerOf(next), why: whyOf(sort, next) };
+};
 
 // How the page asks each kind of question that the catalogue names (its questionKinds), by the
 // name it gives it: ask makes the question of the sort's next step now (null where the step
@@ -85,13 +94,8 @@ export const questionKinds = {
   swap: {
     picks: 0,
     shownBy: "comparisons",
-    ask(sorts, sort, stepper) {
-      const next = ahead.comparison(sorts, stepper);
-      return next === null
-        ? null
-        : { asked: [next.first, next.second], answer: next.outcome === 1, why: whyOf(sort, next) };
-    },
-    isRight: (answer, given) => given === answer,
+    ask: ofNextComparison((next) => next.outcome === 1),
+    isRight: sameAnswer,
     positions: (question) => question.asked,
     text: (given) => (given ? "yes" : "no"),
   },
@@ -99,17 +103,8 @@ export const questionKinds = {
     picks: 1,
     shownBy: "comparisons",
     turnByTakes: true,
-    ask(sorts, sort, stepper) {
-      const next = ahead.comparison(sorts, stepper);
-      return next === null
-        ? null
-        : {
-            asked: [next.first, next.second],
-            answer: next.outcome === 1 ? next.second : next.first,
-            why: whyOf(sort, next),
-          };
-    },
-    isRight: (answer, given) => given === answer,
+    ask: ofNextComparison((next) => (next.outcome === 1 ? next.second : next.first)),
+    isRight: sameAnswer,
     positions: (_, given) => [given],
     text: (given, view) => `${view[given]}`,
   },
@@ -140,7 +135,7 @@ export const questionKinds = {
             why: `the step leaves ${placed.value} there, in its final place`,
           };
     },
-    isRight: (answer, given) => given === answer,
+    isRight: sameAnswer,
     positions: (_, given) => [given],
     text: (given) => `position ${given}`,
   },
