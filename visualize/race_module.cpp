@@ -135,14 +135,6 @@ class Json {
     string(key);
     put(':');
   }
-  void field(const char* key, const char* value) {
-    name(key);
-    string(value);
-  }
-  void field(const char* key, bool value) {
-    name(key);
-    raw(value ? "true" : "false");
-  }
   // The text, or an empty one where it did not fit.
   [[nodiscard]] const char* text() const {
     return length_ < capacity ? text_ : "";
@@ -256,6 +248,11 @@ void writeValue(Json& json, const Question& question) {
   writeObject(json, question, questionFields);
 }
 
+constexpr JsonField<TextbookCount> textbookCountFields[] = {
+    {"case", writeMember<TextbookCount, &TextbookCount::caseName>},
+    {"formula", writeMember<TextbookCount, &TextbookCount::formula>},
+};
+
 // Every field of a sort that the page reads, by the name it reads it by.
 constexpr JsonField<RaceSort> sortFields[] = {
     {"name", writeMember<RaceSort, &RaceSort::name>},
@@ -285,12 +282,7 @@ constexpr JsonField<RaceSort> sortFields[] = {
     {"textbookCounts",
      [](Json& json, const RaceSort& sort) {
        array(json, inputKinds, [&](const InputKind& kind) {
-         const TextbookCount count = sort.textbookCount(kind);
-         json.raw("{");
-         json.field("case", count.caseName);
-         json.raw(",");
-         json.field("formula", count.formula);
-         json.raw("}");
+         writeObject(json, sort.textbookCount(kind), textbookCountFields);
        });
      }},
 };
