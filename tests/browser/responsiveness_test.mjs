@@ -40,7 +40,11 @@ function countTheModulesWork() {
     let counts = null;
     const elementSteps = (stepper) => {
       counts ??= JSON.parse(text(exports.raceCatalogue())).counts;
-      const values = new Float64Array(exports.memory.buffer, exports.raceCounts(stepper), 8);
+      const values = new Float64Array(
+        exports.memory.buffer,
+        exports.raceCounts(stepper),
+        counts.length,
+      );
       return values[counts.indexOf("comparisons")] + values[counts.indexOf("writes")];
     };
     const wrapped = { ...exports };
