@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "oracle_for.h"
 #include "race_catalogue.h"
 #include "race_inputs.h"
 #include "textbook_bubble_up.h"
@@ -182,13 +183,9 @@ TextbookSort textbookSortOf(const std::string& name, std::vector<int> values) {
     sort.placed.push_back(placed);
     sort.counts.push_back(counts);
   };
-  const auto* const textbook =
-      std::find_if(std::begin(textbookSorts), std::end(textbookSorts),
-                   [&](const TextbookSortOf& each) { return name == each.sort; });
-  if (textbook == std::end(textbookSorts)) {
-    ADD_FAILURE() << "the catalogue's " << name
-                  << " has no textbook sort here: add one to textbookSorts, with its steps' "
-                     "counts in closed form";
+  const TextbookSortOf* const textbook = oracleFor(
+      textbookSorts, name, "textbookSorts", "its textbook steps and their counts in closed form");
+  if (textbook == nullptr) {
     return sort;
   }
   textbook->take(values, recorded);

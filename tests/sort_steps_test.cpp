@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "oracle_for.h"
 #include "race_catalogue.h"
 #include "race_inputs.h"
 
@@ -86,14 +87,9 @@ const StepCountOf stepCounts[] = {
 };
 
 std::size_t stepsOf(const std::string& sort, const std::vector<int>& values) {
-  for (const StepCountOf& each : stepCounts) {
-    if (sort == each.sort) {
-      return each.count(values);
-    }
-  }
-  ADD_FAILURE() << "the catalogue's " << sort
-                << " has no count of steps here: add one to stepCounts, by its own recursion";
-  return 0;
+  const StepCountOf* const counted =
+      oracleFor(stepCounts, sort, "stepCounts", "its steps counted by its own recursion");
+  return counted == nullptr ? 0 : counted->count(values);
 }
 
 class SortStepsTest : public ::testing::TestWithParam<StepsCase> {};
