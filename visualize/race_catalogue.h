@@ -12,14 +12,11 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
-#include <new>
 
 #include "bubble_sort.h"
 #include "bubble_up_forms.h"
-#include "form_table.h"
 #include "merge_forms.h"
 #include "merge_sort.h"
-#include "processor_features.h"
 #include "quick_sort.h"
 #include "race_inputs.h"
 #include "race_sort.h"
