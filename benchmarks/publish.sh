@@ -6,7 +6,8 @@
 # machine, the commit and the date in its heading, the table of ratios, the WebAssembly modules'
 # ratios and the race page's frame times, the benchmark's table and its chart
 # (docs/results/<machine>.svg), and the bubble pass's times per offset. Other machines' sections
-# stay as they were measured.
+# stay as they were measured; the summary above them is written anew from all of them
+# (summary.sh).
 # Needs what the bench workflow needs, and jq and gnuplot (Debian packages jq, gnuplot-nox); the
 # modeled bounds need llvm-mca-19 (llvm-19).
 # Usage: benchmarks/publish.sh
@@ -236,4 +237,5 @@ else
   SECTION="$section" perl -0pi -e \
     's/(<!-- more machines here -->)/$ENV{SECTION}\n\n$1/' "$page"
 fi
-echo "publish.sh: $page now holds the results of $name ($slug)" >&2
+benchmarks/summary.sh "$page"
+echo "publish.sh: $page now holds the results of $name ($slug), and its summary theirs" >&2

@@ -2,13 +2,14 @@
 // WebAssembly, for wasm_ratios.mjs, which pairs the SIMD module against the portable one and
 // against the native build. Sorts are numbered 0 (bubbleSort), 1 (mergeSort) and 2 (quickSort);
 // inputs 0 (random int32) and 1 (random values from 1 to 99), made from a seed. Built for
-// WebAssembly, it is a module that exports sortTime; natively, a program:
-// Usage: sort-times SEED  (prints, for each sort and input, "sort input nanoseconds")
+// WebAssembly, it is a module that exports sortTime; natively, a program that stays warm between
+// the sorts it times, so that its times are paired with the modules' as warm ones:
+// Usage: sort-times  (reads lines "sort input seed" and answers each with a line of nanoseconds,
+// or -1 where it did not sort, until its input ends)
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 
 #include "bubble_sort.h"
 #include "merge_sort.h"
@@ -63,16 +64,17 @@ extern "C" [[clang::export_name("sortTime")]] double exportedSortTime(int sort, 
   return sortTime(sort, input, seed);
 }
 #else
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: sort-times SEED\n");
+int main(int argc, char** /*argv*/) {
+  if (argc != 1) {
+    std::fprintf(stderr, "usage: sort-times  (then lines \"sort input seed\" on its input)\n");
     return 2;
   }
-  const auto seed = static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10));
-  for (int sort = 0; sort < sortCount; ++sort) {
-    for (int input = 0; input < inputCount; ++input) {
-      std::printf("%d %d %.0f\n", sort, input, sortTime(sort, input, seed));
-    }
+  int sort = 0;
+  int input = 0;
+  unsigned seed = 0;
+  while (std::scanf("%d %d %u", &sort, &input, &seed) == 3) {
+    std::printf("%.0f\n", sortTime(sort, input, seed));
+    std::fflush(stdout);
   }
   return 0;
 }

@@ -1,13 +1,15 @@
 // How much faster the sorts run in the WebAssembly module built with SIMD than in the portable
 // one, and how the SIMD module compares with the native build, as paired medians like
 // sort-ratios'. Each round makes a fresh input from its seed, of 10000 random int32 values or of
-// random values from 1 to 99, and times one whole sort of it in each module, one after the other
-// in an order that alternates from round to round, and in the native build (sort-times, started
-// once a round); bubbleSort takes a quarter of the rounds.
+// random values from 1 to 99, and times one whole sort of it in each module and in the native
+// build (sort-times, one process kept warm for the whole run), one after the other in an order
+// that turns round from round to round; bubbleSort takes a quarter of the rounds. A first round,
+// not counted, warms all three up.
 // Usage: node wasm_ratios.mjs SIMD_MODULE PORTABLE_MODULE NATIVE_PROGRAM [rounds, default 31]
-import { execFileSync } from "node:child_process";
+import { spawn } from "node:child_process";
 import { readFileSync } from "node:fs";
 import process from "node:process";
+import { createInterface } from "node:readline";
 import { WASI } from "node:wasi";
 
 const [simdPath, portablePath, nativePath, roundsText = "31"] = process.argv.slice(2);
@@ -40,16 +42,20 @@ function checked(ns, what) {
   return ns;
 }
 
-// The native build's times for the seed: times[sort][input].
-function nativeTimes(seed) {
-  const times = sorts.map(() => []);
-  for (const line of execFileSync(nativePath, [String(seed)], { encoding: "utf8" })
-    .trim()
-    .split("\n")) {
-    const [sort, input, ns] = line.split(" ").map(Number);
-    times[sort][input] = checked(ns, `the native ${sorts[sort].name}`);
-  }
-  return times;
+// The native build, started once: each call asks it for one sort and waits for its answer.
+function startNative(path) {
+  const child = spawn(path, [], { stdio: ["pipe", "pipe", "inherit"] });
+  const answers = createInterface({ input: child.stdout })[Symbol.asyncIterator]();
+  return {
+    async time(sort, input, seed) {
+      child.stdin.write(`${sort} ${input} ${seed}\n`);
+      const { value, done } = await answers.next();
+      return done ? -1 : Number(value);
+    },
+    stop() {
+      child.stdin.end();
+    },
+  };
 }
 
 // The value at fraction `at` of the way through the sorted values.
@@ -63,30 +69,41 @@ const shown = (ratios) =>
 
 const simd = await load(simdPath);
 const portable = await load(portablePath);
+const native = startNative(nativePath);
+const sides = [
+  { name: "SIMD module", time: async (...args) => simd(...args) },
+  { name: "portable module", time: async (...args) => portable(...args) },
+  { name: "native", time: (...args) => native.time(...args) },
+];
 // ratios[sort][input]: the portable module's time over the SIMD module's, and the SIMD module's
 // over the native build's, per round.
 const overSimd = sorts.map(() => inputs.map(() => []));
 const overNative = sorts.map(() => inputs.map(() => []));
 for (let round = -1; round < rounds; ++round) {
-  // round -1 warms everything up
   const seed = round + 2;
-  const native = nativeTimes(seed);
-  sorts.forEach((sort, s) => {
+  // Each side takes each place in the order in turn: SIMD, portable, native; then portable,
+  // native, SIMD; then native, SIMD, portable.
+  const order = [0, 1, 2].map((place) => (place + round + 1) % 3);
+  for (const [s, sort] of sorts.entries()) {
     if (round >= Math.max(3, Math.floor(rounds / sort.roundsDivisor))) {
-      return;
+      continue;
     }
-    inputs.forEach((input, i) => {
-      const simdFirst = round % 2 === 0;
-      const first = checked((simdFirst ? simd : portable)(s, i, seed), sort.name);
-      const second = checked((simdFirst ? portable : simd)(s, i, seed), sort.name);
-      const [simdNs, portableNs] = simdFirst ? [first, second] : [second, first];
-      if (round >= 0) {
-        overSimd[s][i].push(portableNs / simdNs);
-        overNative[s][i].push(simdNs / native[s][i]);
+    for (const i of inputs.keys()) {
+      const ns = [];
+      for (const side of order) {
+        ns[side] = checked(
+          await sides[side].time(s, i, seed),
+          `the ${sides[side].name}'s ${sort.name}`,
+        );
       }
-    });
-  });
+      if (round >= 0) {
+        overSimd[s][i].push(ns[1] / ns[0]);
+        overNative[s][i].push(ns[0] / ns[2]);
+      }
+    }
+  }
 }
+native.stop();
 
 function printTable(heading, ratios) {
   console.log(`| ${heading} | ${inputs.join(" | ")} |\n|---|---:|---:|`);
