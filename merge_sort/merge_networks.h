@@ -69,7 +69,11 @@ void mergeInTwoVectors(const int* left, int leftCount, const int* right, int rig
 // count / 2 vectors down to one, then each vector is bitonic.
 template <typename Lanes, int count>
 [[gnu::always_inline]] inline void sortBitonicVectors(typename Lanes::Vector (&vectors)[count]) {
+  // The loops of the register merges are unrolled at every optimisation level: at -O2, GCC would
+  // keep them, and mergeSort took about 1.06 to 1.14 times as long.
+#pragma GCC unroll 4
   for (int distance = count / 2; distance >= 1; distance /= 2) {
+#pragma GCC unroll 8
     for (int k = 0; k < count; ++k) {
       if ((k & distance) == 0) {
         const typename Lanes::Vector lower = Lanes::minimum(vectors[k], vectors[k + distance]);
@@ -78,6 +82,7 @@ template <typename Lanes, int count>
       }
     }
   }
+#pragma GCC unroll 8
   for (typename Lanes::Vector& vector : vectors) {
     vector = Lanes::sortBitonic(vector);
   }
@@ -93,6 +98,7 @@ template <typename Lanes, int perRun>
                                                  typename Lanes::Vector (&largest)[perRun]) {
   constexpr int lanes = Lanes::count;
   const int* const rightEnd = right + rightCount;
+#pragma GCC unroll 8
   for (int k = 0; k < perRun; ++k) {
     const typename Lanes::Vector fromLeft = leftVector<Lanes>(left, leftCount, k * lanes);
     const typename Lanes::Vector fromRight = Lanes::reverse(
@@ -139,15 +145,18 @@ void mergeInEightVectors(const int* left, int leftCount, const int* right, int r
   Vector largest[4];
   mergeInHalves<Lanes>(left, leftCount, right, rightCount, smallest, largest);
   alignas(64) int merged[2 * width];
+#pragma GCC unroll 4
   for (int k = 0; k < 4; ++k) {
     Lanes::store(merged + static_cast<std::ptrdiff_t>(k) * lanes, smallest[k]);
     Lanes::store(merged + width + static_cast<std::ptrdiff_t>(k) * lanes, largest[k]);
   }
   const int* const first = merged + (width - rightCount);
   const std::ptrdiff_t last = leftCount + rightCount - width;
+#pragma GCC unroll 4
   for (std::ptrdiff_t offset = 0; offset < width; offset += lanes) {
     Lanes::store(out + offset, Lanes::load(first + offset));
   }
+#pragma GCC unroll 4
   for (std::ptrdiff_t offset = last; offset < last + width; offset += lanes) {
     Lanes::store(out + offset, Lanes::load(first + offset));
   }

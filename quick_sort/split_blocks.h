@@ -38,8 +38,12 @@ template <typename Lanes>
 // before elements + count - 8: a group at a time while they remain, then a vector. Where fewer
 // than a vector's count are left, the last vector that ends at count - 1 is compared instead, and
 // only its new bits kept: the caller's range holds at least eight elements up to there.
+//
+// Inlined at every optimisation level: at -O2, GCC would call it, and a whole sort of values from
+// 1 to 99, whose splits are mostly of short runs of equal values, took about 1.07 times as long.
 template <typename Lanes>
-std::uint64_t greaterBits(const int* elements, std::ptrdiff_t count, int pivot) {
+[[gnu::always_inline]] inline std::uint64_t greaterBits(const int* elements, std::ptrdiff_t count,
+                                                        int pivot) {
   constexpr std::ptrdiff_t lanes = Lanes::count;
   static_assert(lanes <= 8, "the compares read at most eight elements back from a block's end");
   const typename Lanes::Vector pivots = Lanes::broadcast(pivot);
