@@ -35,15 +35,19 @@ summary=$(awk '
     return cells[3]
   }
   function flush() {
-    printf "| %s | %s | %s | %s | %s |\n", machine, bubble, vq, \
+    printf "| %s | %s | %s | %s | %s | %s |\n", machine, measured, bubble, vq, \
       overPortable == "" ? "not measured" : overPortable, overNative == "" ? "not measured" : overNative
   }
   /^<!-- results of / {
-    inside = 1; machine = ""; bubble = vq = "not measured"; overPortable = overNative = ""; table = ""
+    inside = 1; machine = measured = ""; bubble = vq = "not measured"; overPortable = overNative = ""
+    table = ""
     next
   }
   !inside { next }
   /^### / && machine == "" { machine = substr($0, 5); next }
+  measured == "" && match($0, /[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]/) {
+    measured = substr($0, RSTART, RLENGTH)
+  }
   /^\| `bubbleSort` \| `branchingBubbleSort` \|/ { bubble = median($0); next }
   /^\| `quickSort` \| `vqsort` \|/ { vq = median($0); next }
   /^The portable module.s time over the SIMD module.s/ { table = "portable"; next }
@@ -62,8 +66,8 @@ block="$begin
 Medians on random int32 from each machine's own tables below, each a ratio of two times measured
 in the same run; above 1, the first named is faster.
 
-| machine | bubbleSort's speed over the branching pass's | quickSort's over \`vqsort\`'s | WebAssembly with SIMD over without: bubbleSort, mergeSort, quickSort | the native build's over WebAssembly with SIMD: bubbleSort, mergeSort, quickSort |
-|---|---:|---:|---|---|
+| machine | measured | bubbleSort's speed over the branching pass's | quickSort's over \`vqsort\`'s | WebAssembly with SIMD over without: bubbleSort, mergeSort, quickSort | the native build's over WebAssembly with SIMD: bubbleSort, mergeSort, quickSort |
+|---|---|---:|---:|---|---|
 $summary
 $end"
 
