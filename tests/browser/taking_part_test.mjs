@@ -15,10 +15,15 @@ const settled = (page) =>
   );
 
 // The question a panel asks, or null: its sort, its words, and the values and positions it names.
+// An answer that the race waits beside, with only a Continue button, asks nothing.
 const askedOf = (page) =>
   page.$$eval(".panel", (panels) => {
+    const buttonsOf = (panel) =>
+      [...panel.querySelectorAll(".answers button")].map((button) => button.textContent);
     const asking = panels.find(
-      (panel) => !panel.querySelector(".ask").hidden && panel.querySelector(".answers button"),
+      (panel) =>
+        !panel.querySelector(".ask").hidden &&
+        buttonsOf(panel).some((label) => label !== "Continue"),
     );
     if (asking === undefined) {
       return null;
@@ -26,9 +31,27 @@ const askedOf = (page) =>
     return {
       sort: asking.id.replace("panel-", ""),
       text: asking.querySelector(".question").textContent,
-      buttons: [...asking.querySelectorAll(".answers button")].map((button) => button.textContent),
+      buttons: buttonsOf(asking),
     };
   });
+
+// Whether the panel of sort shows the Continue of an answer that the race waits beside.
+const waitsBeside = (page, sort) =>
+  page.$$eval(`#panel-${sort} .answers button`, (buttons) =>
+    buttons.some((button) => button.textContent === "Continue"),
+  );
+
+// Lets the page draw count frames.
+const frames = (page, count) =>
+  page.evaluate(
+    (wanted) =>
+      new Promise((resolve) => {
+        let drawn = 0;
+        const next = () => (++drawn === wanted ? resolve() : requestAnimationFrame(next));
+        requestAnimationFrame(next);
+      }),
+    count,
+  );
 
 const feedbackOf = (page, sort) =>
   page.$eval(`#panel-${sort} .feedback`, (feedback) => feedback.textContent);
@@ -177,15 +200,25 @@ describe("taking part", { concurrency: casesAtOnce }, () => {
         await give(again, asked, given, count);
         await settled(again);
         const feedback = await feedbackOf(again, asked.sort);
-        assert.equal(
-          feedback,
-          right
-            ? feedback.replace(/^Right: .*, as /, `Right: ${answer}, as `)
-            : feedback.replace(
-                /^You said .*; the code's answer is .*, as /,
-                `You said ${given}; the code's answer is ${answer}, as `,
-              ),
-        );
+        if (!right && / at /.test(given)) {
+          // A pair given is named by the values that stand at its positions.
+          const [first, second] = [...given.matchAll(/ at (\d+)/g)].map((match) => match[1]);
+          const pairSaid = `-?\\d+ at ${first} and -?\\d+ at ${second}`;
+          assert.match(
+            feedback,
+            new RegExp(`^You said ${pairSaid}; the code's answer is ${answer}, as `),
+          );
+        } else {
+          assert.equal(
+            feedback,
+            right
+              ? feedback.replace(/^Right: .*, as /, `Right: ${answer}, as `)
+              : feedback.replace(
+                  /^You said .*; the code's answer is .*, as /,
+                  `You said ${given}; the code's answer is ${answer}, as `,
+                ),
+          );
+        }
         assert.match(feedback, right ? /^Right: / : /^You said /);
         assert.match(
           await again.$eval(`#panel-${asked.sort} .score`, (score) => score.textContent),
@@ -251,7 +284,7 @@ describe("taking part", { concurrency: casesAtOnce }, () => {
 
   async function takeTurn(page, sort, values, how) {
     await page.click('input[name="learn"][value="turn"]');
-    await page.select("#turn-sort", String(sorts.indexOf(sort)));
+    await page.select("#turn-sort", sort);
     await settled(page);
     const actions = sort === "bubble" ? bubbleActions(values) : mergeActions(values);
     let wrongs = 0;
@@ -308,6 +341,110 @@ describe("taking part", { concurrency: casesAtOnce }, () => {
   const typed = [5, 1, 4, 2, 8, 3];
   // The values typed, by the page's address.
   const withValues = (viewport) => open(`#input=your-values&values=${typed.join(",")}`, viewport);
+
+  test("predicting while the race plays: each answer waits beside the bars until Continue, by button or key, also with reduced motion", async () => {
+    for (const motion of ["no-preference", "reduce"]) {
+      const page = await open("#input=random&size=12&seed=3");
+      await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: motion }]);
+      await page.click('input[name="learn"][value="predict"]');
+      await page.select("#ask-every", "1");
+      await settled(page);
+      const tickShown = () => page.$eval("#tick-shown", (shown) => shown.textContent);
+      await page.click("#play");
+      for (const goOn of ["button", "Enter", "Space"]) {
+        await page.waitForFunction(
+          () =>
+            [...document.querySelectorAll(".answers button")].some(
+              (button) => button.textContent === "Skip",
+            ),
+          { polling: 20 },
+        );
+        const asked = await askedOf(page);
+        await clickButton(page, asked.sort, "Skip");
+        await page.waitForFunction(
+          (sort) =>
+            [...document.querySelectorAll(`#panel-${sort} .answers button`)].some(
+              (button) => button.textContent === "Continue",
+            ),
+          { polling: 20 },
+          asked.sort,
+        );
+        const [tick, feedback] = [await tickShown(), await feedbackOf(page, asked.sort)];
+        assert.match(feedback, /^Skipped: the code's answer is /, motion);
+        await frames(page, 30);
+        assert.equal(await tickShown(), tick, `${motion}: the race waits`);
+        assert.equal(await feedbackOf(page, asked.sort), feedback, `${motion}: the answer stays`);
+        assert.notEqual(await page.$eval("#play", (play) => play.textContent), "Pause", motion);
+        if (goOn === "button") {
+          await clickButton(page, asked.sort, "Continue");
+        } else {
+          // From wherever the focus is that takes no such key.
+          await page.evaluate(() => document.activeElement.blur());
+          await page.keyboard.press(goOn === "Enter" ? "Enter" : " ");
+        }
+        // The race goes on: its tick moves, or the next question comes first.
+        await page.waitForFunction(
+          (before) =>
+            document.querySelector("#tick-shown").textContent !== before ||
+            [...document.querySelectorAll(".answers button")].some(
+              (button) => button.textContent === "Skip",
+            ),
+          { polling: 20 },
+          tick,
+        );
+        assert.equal(await waitsBeside(page, asked.sort), false, `${motion}: gone on by ${goOn}`);
+      }
+      page.checkClean();
+      await page.close();
+    }
+  });
+
+  test("a link sends a class into predicting about one sort, or each in turn, or into a turn", async () => {
+    const questionsBySteps = async (page, wanted) => {
+      const asked = [];
+      for (let step = 0; step < 60 && asked.length < wanted; ++step) {
+        await page.click("#step");
+        await settled(page);
+        const question = await askedOf(page);
+        if (question !== null) {
+          asked.push(question.sort);
+          await clickButton(page, question.sort, "Skip");
+          await settled(page);
+        }
+      }
+      return asked;
+    };
+    const chosen = (page) =>
+      page.evaluate(() => ({
+        learn: document.querySelector('input[name="learn"]:checked').value,
+        ask: document.querySelector("#ask-every").value,
+        about: document.querySelector("#turn-sort").value,
+      }));
+
+    const quick = await open("#input=random&size=12&seed=3&learn=predict&ask=1&about=quick");
+    assert.deepEqual(await chosen(quick), { learn: "predict", ask: "1", about: "quick" });
+    assert.deepEqual(await questionsBySteps(quick, 4), ["quick", "quick", "quick", "quick"]);
+    // The page's own link holds the same, and so opens the same activity.
+    assert.match(
+      await quick.$eval("#link", (field) => field.value),
+      /&learn=predict&ask=1&about=quick$/,
+    );
+    quick.checkClean();
+    await quick.close();
+
+    const each = await open("#input=random&size=12&seed=3&learn=predict&ask=1&about=each");
+    assert.deepEqual(new Set(await questionsBySteps(each, 6)), new Set(sorts), "each sort asked");
+    await each.close();
+
+    const turn = await open("#input=random&size=12&seed=3&learn=turn&about=merge");
+    assert.equal((await chosen(turn)).learn, "turn");
+    assert.match(
+      await turn.$eval("#panel-merge .question", (question) => question.textContent),
+      /^Your turn at mergeSort/,
+    );
+    turn.checkClean();
+    await turn.close();
+  });
 
   test("Back drops the question asked: nothing is left asked, and Step goes on", async () => {
     const page = await predicting("#input=random&size=12&seed=3&fine=1&speed=9");

@@ -9,6 +9,7 @@ const kinds = [{ name: "random" }, { name: "reversed" }, { name: "your-file" }];
 describe("the address", () => {
   test("a link with the smallest size and a seed of 0 reads back as it was written", () => {
     const choices = {
+      ...address.defaultChoices,
       kind: "reversed",
       size: address.smallestSize,
       seed: 0,
@@ -46,6 +47,32 @@ describe("the address", () => {
       assert.equal(address.choicesFromAddress(hash, kinds, 10000).values, null, hash);
     }
     assert.equal(address.choicesFromAddress("#tick=-3", kinds, 10000).tick, 0);
+  });
+
+  test("how the learner takes part: written only where not watching, and read back as written", () => {
+    const sortKeys = ["bubble", "merge", "quick"];
+    assert.doesNotMatch(address.addressOf(address.defaultChoices), /learn|ask|about/);
+    for (const [learn, ask, about] of [
+      ["predict", 1, "quick"],
+      ["predict", 10, address.eachInTurn],
+      ["turn", 3, "merge"],
+    ]) {
+      const choices = { ...address.defaultChoices, learn, ask, about };
+      const written = address.addressOf(choices);
+      assert.match(written, new RegExp(`&learn=${learn}&ask=${ask}&about=${about}$`));
+      const read = address.choicesFromAddress(written, kinds, 10000, undefined, sortKeys);
+      assert.deepEqual([read.learn, read.ask, read.about], [learn, ask, about]);
+    }
+    // A mode, a frequency or a sort that the page does not have: watching, and the ones before.
+    const before = { ...address.defaultChoices, ask: 10, about: "merge" };
+    const read = address.choicesFromAddress(
+      "#learn=teach&ask=2&about=heap",
+      kinds,
+      10000,
+      before,
+      sortKeys,
+    );
+    assert.deepEqual([read.learn, read.ask, read.about], ["watch", 10, "merge"]);
   });
 
   test("the largest size and seed, and every value beyond them, or not a whole number, keeps the one before", () => {

@@ -33,6 +33,22 @@ describe("the page's keys", () => {
     }
   });
 
+  test("while the race waits after an answer, Enter and Space go on, and the others act as ever", () => {
+    const cases = [
+      [" ", page, "continue"],
+      ["Enter", page, "continue"],
+      ["ArrowRight", page, "step"],
+      ["r", page, "restart"],
+      // The focused Continue button, or a text box, takes them itself.
+      [" ", button, undefined],
+      ["Enter", textBox, undefined],
+    ];
+    for (const [key, target, action] of cases) {
+      assert.equal(actionOf({ key, target }, true), action, key);
+    }
+    assert.equal(actionOf({ key: "Enter", target: page }, false), undefined);
+  });
+
   test("a key with a modifier, or Space held down, takes no action", () => {
     for (const modifier of ["ctrlKey", "metaKey", "altKey"]) {
       assert.equal(actionOf({ key: "ArrowRight", target: page, [modifier]: true }), undefined);

@@ -1,6 +1,9 @@
 // The race's choices and the address that holds them, so that a race can be linked and shown
 // again at any moment: the kind of input, its size and seed, typed values where they are few, the
-// race's mode, whether it takes fine steps, its speed, and the tick it stands at.
+// race's mode, whether it takes fine steps, its speed, and the tick it stands at; and how the
+// learner takes part, so that a link sends a class straight into predicting or taking a turn:
+// watching, predicting or taking a sort's steps, how often predicting asks, and about which sort
+// (each in turn, where predicting).
 import { modes } from "./race.js";
 import { speeds } from "./playing.js";
 
@@ -9,6 +12,11 @@ export const largestSeed = 4294967295;
 // The most typed values an address holds, and the most ticks it names.
 export const valuesInAddress = 200;
 const largestTick = 1e9;
+export const learnModes = ["watch", "predict", "turn"];
+// How often predicting may ask: before every tick, or once in so many.
+export const askEvery = [1, 3, 10];
+// The sort asked about where predicting asks about each in turn.
+export const eachInTurn = "each";
 
 export const defaultChoices = {
   kind: "random",
@@ -19,6 +27,9 @@ export const defaultChoices = {
   speed: 4,
   tick: 0,
   values: null,
+  learn: "watch",
+  ask: 3,
+  about: eachInTurn,
 };
 
 // Typed values as an address writes them, or null where there are none or too many: whole
@@ -28,8 +39,15 @@ export function valuesForAddress(values) {
 }
 
 // The choices an address's fragment holds, each where it is one the page takes, else the one
-// before (an empty number is none); largestSize is the most values a race holds.
-export function choicesFromAddress(hash, kinds, largestSize, before = defaultChoices) {
+// before (an empty number is none); largestSize is the most values a race holds, sortKeys the
+// sorts a learner may take part at.
+export function choicesFromAddress(
+  hash,
+  kinds,
+  largestSize,
+  before = defaultChoices,
+  sortKeys = [],
+) {
   const choices = new URLSearchParams(hash.replace(/^#/, ""));
   const whole = (name, least, greatest, otherwise) => {
     const value = Number(choices.get(name));
@@ -52,6 +70,11 @@ export function choicesFromAddress(hash, kinds, largestSize, before = defaultCho
     speed: whole("speed", 0, speeds.length - 1, before.speed),
     tick: whole("tick", 0, largestTick, 0),
     values: readValues(choices.get("values")),
+    learn: learnModes.includes(choices.get("learn")) ? choices.get("learn") : "watch",
+    ask: askEvery.includes(Number(choices.get("ask"))) ? Number(choices.get("ask")) : before.ask,
+    about: [eachInTurn, ...sortKeys].includes(choices.get("about"))
+      ? choices.get("about")
+      : before.about,
   };
 }
 
@@ -64,10 +87,17 @@ function readValues(text) {
   return values.length <= valuesInAddress ? text : null;
 }
 
+// The address of the choices; how the learner takes part only where not watching.
 export function addressOf(choices) {
-  const { kind, size, seed, mode, fine, speed, tick, values } = choices;
+  const { kind, size, seed, mode, fine, speed, tick, values, learn, ask, about } = choices;
   const fields = { input: kind, size, seed, mode, fine: fine ? 1 : 0, speed, tick };
-  return `#${new URLSearchParams(values === null ? fields : { ...fields, values })}`;
+  if (values !== null) {
+    fields.values = values;
+  }
+  if (learn !== "watch") {
+    Object.assign(fields, { learn, ask, about });
+  }
+  return `#${new URLSearchParams(fields)}`;
 }
 
 // A whole number typed into a field named what: the number, kept within least..greatest, or

@@ -31,8 +31,8 @@ export function controlTakes(element, key) {
 }
 
 // The action of a key of the help line, or undefined: the actions are play, step, back and
-// restart.
-export function actionOf(event) {
+// restart; and, while the race waits after an answer, continue for Enter and Space.
+export function actionOf(event, waiting = false) {
   if (event.ctrlKey || event.metaKey || event.altKey) {
     return undefined;
   }
@@ -41,6 +41,9 @@ export function actionOf(event) {
   }
   if (controlTakes(event.target, event.key)) {
     return undefined;
+  }
+  if (waiting && pressKeys.includes(event.key)) {
+    return "continue";
   }
   return { " ": "play", ArrowRight: "step", ArrowLeft: "back", r: "restart", R: "restart" }[
     event.key

@@ -1,10 +1,12 @@
 // The race page: its controls, keys and address, the main race, its panels and its timeline, and
 // the page's start, which loads the module and builds the page from the module's catalogue.
-import { $, download, reducedMotion } from "./dom.js";
+import { $, download, element, reducedMotion } from "./dom.js";
 import {
   addressOf,
+  askEvery,
   choicesFromAddress,
   defaultChoices,
+  eachInTurn,
   largestSeed,
   smallestSize,
   valuesForAddress,
@@ -23,7 +25,7 @@ import {
   kindsThePageLacks,
   largestPredict,
   largestTurn,
-  questionsOf,
+  questionsOf as questionsAt,
   randomOf,
 } from "./learner.js";
 import { sentenceOf, sortedRuns, variablesOf } from "./narrate.js";
@@ -86,12 +88,14 @@ class RacePage {
     this.addressWritten = 0;
     this.recording = new Recording(this.panels, (sort) => this.race.countsOf(sort));
     // Taking part: watching, predicting or taking a sort's steps by hand; the question asked and
-    // the score, where predicting; where a question's step is being shown, till when; the turn.
+    // the score, where predicting; where a question's step is being shown, till when; the answer
+    // the race waits beside until the learner goes on; the turn.
     this.learn = "watch";
     this.asked = null;
     this.score = { right: 0, asked: 0 };
     this.ticksSinceAsked = 0;
     this.showing = null;
+    this.waiting = null;
     this.answered = false;
     this.turn = null;
     this.player = new Player({
@@ -118,12 +122,17 @@ class RacePage {
       $("kind").append(option);
     }
     $("size").max = String(catalogue.capacity);
-    catalogue.sorts.forEach((sort, index) => {
-      const option = document.createElement("option");
-      option.value = String(index);
-      option.textContent = sort.name;
-      $("turn-sort").append(option);
-    });
+    for (const every of askEvery) {
+      $("ask-every").append(
+        element("option", { value: String(every) }, [
+          every === 1 ? "before every tick" : `every ${every} ticks`,
+        ]),
+      );
+    }
+    $("turn-sort").append(
+      ...catalogue.sorts.map((sort) => element("option", { value: sort.key }, [sort.name])),
+      element("option", { value: eachInTurn }, ["each in turn"]),
+    );
   }
 
   // A tick of the race as it plays; where predicting, first the question due, which stops the
@@ -140,7 +149,7 @@ class RacePage {
   }
 
   // After a tick, where predicting: the ticks since the last question, and the end of showing an
-  // answer's step, after which its rings go at the next tick. Returns whether to play on.
+  // answer's step, after which the race waits for the learner. Returns whether to play on.
   afterTick() {
     ++this.ticksSinceAsked;
     if (this.showing === null) {
@@ -155,10 +164,38 @@ class RacePage {
     if (!this.showing.done()) {
       return true;
     }
-    const { wasPlaying } = this.showing;
+    this.waitForLearner(this.showing);
     this.showing = null;
-    this.answered = true;
-    return wasPlaying;
+    return false;
+  }
+
+  // Once an answer's step is shown, the race waits, the learner's answer and the code's beside the
+  // bars, until the learner goes on.
+  waitForLearner({ sort, text, wasPlaying }) {
+    this.waiting = { sort, text, wasPlaying };
+    const panel = this.panels[sort];
+    panel.setAsk(text, [{ label: "Continue", act: () => this.goOn() }]);
+    panel.answers.querySelector("button").focus({ preventScroll: true });
+    this.draw();
+  }
+
+  // The learner goes on from an answer: the race plays on where it was playing when asked.
+  goOn() {
+    const waiting = this.stopWaiting();
+    if (waiting?.wasPlaying) {
+      this.play();
+    }
+  }
+
+  // Ends the wait after an answer, whose rings go at the next tick; returns what was waited on.
+  stopWaiting() {
+    const { waiting } = this;
+    if (waiting !== null) {
+      this.waiting = null;
+      this.answered = true;
+      this.panels[waiting.sort].setAsk(waiting.text);
+    }
+    return waiting;
   }
 
   questionDue() {
@@ -167,25 +204,37 @@ class RacePage {
       this.count <= largestPredict &&
       this.asked === null &&
       this.showing === null &&
-      this.ticksSinceAsked >= Number($("ask-every").value) &&
+      this.waiting === null &&
+      this.ticksSinceAsked >= this.choices.ask &&
       !this.race.allFinished()
     );
   }
 
-  // Asks a question of one of the unfinished sorts' next steps, chosen by the seed and the tick;
-  // returns false where none can be asked now.
+  // The sort that the learner takes part at: the one chosen, or where predicting asks about each
+  // in turn, -1; a turn takes the first sort instead.
+  sortAbout() {
+    const index = this.catalogue.sorts.findIndex((sort) => sort.key === this.choices.about);
+    return index >= 0 || this.learn === "predict" ? index : 0;
+  }
+
+  // Asks a question of a next step of the sort asked about, chosen by the seed and the tick, or
+  // where asking about each in turn, of the first unfinished sort with a question from the one
+  // whose turn the tick gives; returns false where none can be asked now.
   askQuestion() {
     const random = randomOf(this.choices.seed ^ Math.imul(this.race.ticks + 1, 0x9e3779b1));
-    const questions = this.race
-      .unfinished()
-      .flatMap((sort) =>
-        questionsOf(
-          this.sorts,
-          this.catalogue.sorts[sort],
-          this.race.steppers[sort],
-          this.count,
-        ).map((question) => ({ ...question, sort })),
-      );
+    const questionsOf = (sort) =>
+      this.race.unfinished().includes(sort)
+        ? questionsAt(this.sorts, this.catalogue.sorts[sort], this.race.steppers[sort], this.count)
+        : [];
+    const chosen = this.sortAbout();
+    const sorts = this.catalogue.sorts.length;
+    const first = Math.floor(this.race.ticks / this.choices.ask) % sorts;
+    const inTurn = Array.from({ length: sorts }, (_, offset) => (first + offset) % sorts);
+    const sort = chosen >= 0 ? chosen : inTurn.find((each) => questionsOf(each).length > 0);
+    const questions = (sort === undefined ? [] : questionsOf(sort)).map((question) => ({
+      ...question,
+      sort,
+    }));
     if (questions.length === 0) {
       return false;
     }
@@ -217,12 +266,16 @@ class RacePage {
     return true;
   }
 
-  // Drops the question asked, unanswered, as going back or elsewhere on the timeline does.
+  // Drops the question asked, unanswered, or the answer waited on, as going back or elsewhere on
+  // the timeline does.
   dropQuestion() {
-    if (this.asked !== null) {
-      this.panels[this.asked.sort].stopAsking(this.count);
-      this.asked = null;
+    for (const dropped of [this.asked, this.waiting]) {
+      if (dropped !== null) {
+        this.panels[dropped.sort].stopAsking(this.count);
+      }
     }
+    this.asked = null;
+    this.waiting = null;
     this.showing = null;
   }
 
@@ -280,6 +333,8 @@ class RacePage {
     const before = this.race.countsOf(asked.sort);
     const taken = kindOf(asked).shownBy;
     this.showing = {
+      sort: asked.sort,
+      text: asked.text,
       wasPlaying: asked.wasPlaying,
       done: () => this.race.countsOf(asked.sort)[taken] > before[taken] || this.race.allFinished(),
     };
@@ -298,7 +353,7 @@ class RacePage {
       );
       return false;
     }
-    const sort = Number($("turn-sort").value);
+    const sort = this.sortAbout();
     const described = this.catalogue.sorts[sort];
     this.turn = new Turn(this.sorts, described, this.race.steppers[sort], this.count);
     this.turnPicked = null;
@@ -378,11 +433,13 @@ class RacePage {
       await this.endTick();
       this.say("");
       this.learn = learn;
+      this.choices.learn = learn;
       this.asked = null;
       this.showing = null;
+      this.waiting = null;
       this.turn = null;
       this.score = { right: 0, asked: 0 };
-      this.ticksSinceAsked = Number($("ask-every").value);
+      this.ticksSinceAsked = this.choices.ask;
       for (const panel of this.panels) {
         panel.stopAsking(this.count);
       }
@@ -491,7 +548,8 @@ class RacePage {
     this.orders = this.race.steppers.map((stepper) => this.sorts.order(stepper));
     this.asked = null;
     this.showing = null;
-    this.ticksSinceAsked = Number($("ask-every").value);
+    this.waiting = null;
+    this.ticksSinceAsked = this.choices.ask;
     for (const panel of this.panels) {
       panel.rings = {};
       if (this.learn !== "turn") {
@@ -511,6 +569,7 @@ class RacePage {
 
   play() {
     return this.queue.add(async () => {
+      this.stopWaiting();
       if (this.player.playing || (this.race.allFinished() && !this.race.midTick)) {
         return;
       }
@@ -550,6 +609,7 @@ class RacePage {
         this.say("Answer the question first, or skip it.");
         return;
       }
+      this.stopWaiting();
       if (!this.race.midTick && this.questionDue() && this.askQuestion()) {
         return;
       }
@@ -690,7 +750,8 @@ class RacePage {
     $("back").disabled = this.race.ticks === 0 || turn;
     $("timeline").disabled = turn;
     $("ask-every").disabled = this.learn !== "predict";
-    $("turn-sort").disabled = !turn;
+    $("turn-sort").disabled = this.learn === "watch";
+    $("turn-sort").querySelector(`option[value="${eachInTurn}"]`).disabled = turn;
     $("timeline-step").disabled = $("step").disabled;
     $("timeline-back").disabled = $("back").disabled;
     const ticks = this.race.ticks;
@@ -717,6 +778,7 @@ class RacePage {
       this.catalogue.kinds,
       this.catalogue.capacity,
       this.choices,
+      this.catalogue.sorts.map((sort) => sort.key),
     );
     if (this.choices.values !== null) {
       $("values-text").value = this.choices.values.replaceAll(",", ", ");
@@ -741,6 +803,7 @@ class RacePage {
     this.showChoices();
     this.chooseInput();
     this.seek(this.choices.tick);
+    this.takePartAsChosen();
   }
 
   writeAddress() {
@@ -791,13 +854,23 @@ class RacePage {
   }
 
   showChoices() {
-    const { kind, size, seed, mode, fine, speed } = this.choices;
+    const { kind, size, seed, mode, fine, speed, learn, ask, about } = this.choices;
     $("kind").value = kind;
     $("size").value = size;
     $("seed").value = seed;
     document.querySelector(`input[name="mode"][value="${mode}"]`).checked = true;
     $("fine").checked = fine;
     $("speed").value = speed;
+    document.querySelector(`input[name="learn"][value="${learn}"]`).checked = true;
+    $("ask-every").value = String(ask);
+    $("turn-sort").value = about;
+  }
+
+  // Takes part as the address says, where that is not as the page does now.
+  takePartAsChosen() {
+    if (this.choices.learn !== this.learn) {
+      this.setLearning(this.choices.learn);
+    }
   }
 
   // A whole number typed into the size or the seed, kept within its bounds.
@@ -865,7 +938,19 @@ class RacePage {
     for (const radio of document.querySelectorAll('input[name="learn"]')) {
       radio.addEventListener("change", () => this.setLearning(radio.value));
     }
-    $("turn-sort").addEventListener("change", () => this.setLearning("turn"));
+    $("ask-every").addEventListener("change", () => {
+      this.choices.ask = Number($("ask-every").value);
+      this.writeAddress();
+    });
+    // A turn starts again at the sort chosen; predicting asks about it from the next question.
+    $("turn-sort").addEventListener("change", () => {
+      this.choices.about = $("turn-sort").value;
+      if (this.learn === "turn") {
+        this.setLearning("turn");
+      } else {
+        this.writeAddress();
+      }
+    });
     $("timeline-step").addEventListener("click", () => this.stepOnce());
     $("timeline-back").addEventListener("click", () => this.back());
     $("copy-link").addEventListener("click", () => this.copyLink());
@@ -932,12 +1017,14 @@ class RacePage {
   }
 
   key(event) {
-    const action = actionOf(event);
+    const action = actionOf(event, this.waiting !== null);
     if (action === undefined) {
       return;
     }
     event.preventDefault();
-    if (action === "play") {
+    if (action === "continue") {
+      this.goOn();
+    } else if (action === "play") {
       $("play").click();
     } else if (action === "step") {
       this.stepOnce();
@@ -976,6 +1063,7 @@ async function start() {
   page.wire();
   page.chooseInput();
   page.seek(page.choices.tick);
+  page.takePartAsChosen();
   page.grid = new Grid(sorts, () => page.rate());
   page.grid.reset(page.choices.size, page.choices.seed);
   document.documentElement.dataset.race = "ready";
