@@ -272,6 +272,34 @@ describe("the controls", { concurrency: casesAtOnce }, () => {
     await page.close();
   });
 
+  test("at 390 px by touch, every control that takes a tap is at least 44 px tall", async () => {
+    const page = await open("#input=random&size=12&seed=3&learn=predict&ask=1&about=quick", {
+      width: 390,
+      height: 844,
+      isMobile: true,
+      hasTouch: true,
+    });
+    await page.click("#step");
+    await page.waitForSelector(".answers button");
+    const small = await page.evaluate(() =>
+      [
+        ...document.querySelectorAll(
+          "button, select, summary, textarea, input:not([type=radio]):not([type=checkbox]), label:has(> input[type=radio]), label:has(> input[type=checkbox])",
+        ),
+      ]
+        .filter((control) => control.getClientRects().length > 0)
+        .map((control) => ({
+          control:
+            control.id || control.textContent.trim().slice(0, 30) || control.outerHTML.slice(0, 60),
+          height: control.getBoundingClientRect().height,
+        }))
+        .filter(({ height }) => height < 44),
+    );
+    assert.deepEqual(small, [], "controls shorter than 44 px");
+    page.checkClean();
+    await page.close();
+  });
+
   test("at 390 px, a count keeps its unit beside it and the source wraps", async () => {
     const page = await open("#input=random&size=150&seed=1", { width: 390, height: 844 });
     await page.click("#step");

@@ -507,6 +507,8 @@ describe("taking part", { concurrency: casesAtOnce }, () => {
       }
     }
     assert.notEqual(asked, null, "a question answered by a bar");
+    assert.match(asked.text, /\bTap\b/, "a touch screen's words");
+    assert.doesNotMatch(asked.text, /click/i);
     await pickBar(predict, asked.sort, 0, 12, "tap");
     if (/both/.test(asked.text)) {
       await pickBar(predict, asked.sort, 1, 12, "tap");

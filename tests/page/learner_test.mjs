@@ -3,12 +3,39 @@
 // line of the step's source.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { answerPositions, answerText, isRight, whyOf } from "../../visualize/page/learner.js";
+import {
+  answerPositions,
+  answerText,
+  inPointersWords,
+  isRight,
+  whyOf,
+} from "../../visualize/page/learner.js";
 
 // The view the answers are read on: value 10 * (i + 1) at position i.
 const view = [10, 20, 30, 40, 50];
 
 describe("the learner's answers", () => {
+  test("a question says tap where touch comes first, and click elsewhere", () => {
+    const cases = [
+      [
+        "Which two do the scans swap next? Click both.",
+        true,
+        "Which two do the scans swap next? Tap both.",
+      ],
+      ["Your turn: click the two bars.", true, "Your turn: tap the two bars."],
+      [
+        "Where will the pivot land? Click its place.",
+        false,
+        "Where will the pivot land? Click its place.",
+      ],
+      // Only the word itself.
+      ["Clicks and clicking stay.", true, "Clicks and clicking stay."],
+    ];
+    for (const [text, touch, said] of cases) {
+      assert.equal(inPointersWords(text, touch), said);
+    }
+  });
+
   test("each kind of question: which answers are right", () => {
     const cases = [
       // A swap question answered yes or no, where the code swaps, and where it does not.

@@ -19,6 +19,9 @@ let motionQuery = null;
 export const reducedMotion = () =>
   (motionQuery ??= window.matchMedia("(prefers-reduced-motion: reduce)"));
 
+// Whether the person points by touch first, as on a phone or a tablet, asked at every use.
+export const touchFirst = () => window.matchMedia("(pointer: coarse)").matches;
+
 // Saves blob as a file of the name given, as the browser saves a download; returns the name.
 export function download(blob, name) {
   const link = document.createElement("a");

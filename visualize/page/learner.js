@@ -157,6 +157,10 @@ export function questionsOf(sorts, sort, stepper, count) {
 }
 
 // Whether a learner's answer is the question's: yes or no, a position, or two positions.
+// A text that tells the learner to click, in a touch screen's words where touch comes first.
+export const inPointersWords = (text, touch) =>
+  touch ? text.replace(/\bClick\b/g, "Tap").replace(/\bclick\b/g, "tap") : text;
+
 export const isRight = (question, given) => kindOf(question).isRight(question.answer, given);
 
 // The words of an answer, for the learner's and the code's side by side.

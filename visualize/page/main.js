@@ -1,6 +1,6 @@
 // The race page: its controls, keys and address, the main race, its panels and its timeline, and
 // the page's start, which loads the module and builds the page from the module's catalogue.
-import { $, download, element, reducedMotion } from "./dom.js";
+import { $, download, element, reducedMotion, touchFirst } from "./dom.js";
 import {
   addressOf,
   askEvery,
@@ -20,6 +20,7 @@ import {
   Turn,
   answerPositions,
   answerText,
+  inPointersWords,
   isRight,
   kindOf,
   kindsThePageLacks,
@@ -238,7 +239,8 @@ class RacePage {
     if (questions.length === 0) {
       return false;
     }
-    const question = questions[Math.floor(random() * questions.length)];
+    const picked = questions[Math.floor(random() * questions.length)];
+    const question = { ...picked, text: inPointersWords(picked.text, touchFirst()) };
     this.asked = { ...question, wasPlaying: this.player.playing, picked: [] };
     this.pause();
     const panel = this.panels[question.sort];
@@ -363,9 +365,12 @@ class RacePage {
       buttons.push({ label: "It is sorted", act: () => this.turnAct(() => this.turn.sorted()) });
     }
     panel.setAsk(
-      this.turn.takes
-        ? `Your turn at ${described.name}: click the value that goes next into the scratch buffer.`
-        : `Your turn at ${described.name}: click the two bars the code swaps next (the same bar twice to swap one with itself), or say it is sorted.`,
+      inPointersWords(
+        this.turn.takes
+          ? `Your turn at ${described.name}: click the value that goes next into the scratch buffer.`
+          : `Your turn at ${described.name}: click the two bars the code swaps next (the same bar twice to swap one with itself), or say it is sorted.`,
+        touchFirst(),
+      ),
       buttons,
     );
     panel.tell("", "");
