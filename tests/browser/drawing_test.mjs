@@ -18,6 +18,38 @@ describe("drawing", () => {
       return inked / (canvas.width * canvas.height);
     });
 
+  // Counts, per panel, the pixels of the grey of the labels' text: no bar's colour, and at tick 0
+  // no mark's, is a grey that dark.
+  const labelPixels = () =>
+    [...document.querySelectorAll(".panel canvas")].map((canvas) => {
+      const { data } = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+      let grey = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        const [r, g, b] = [data[i], data[i + 1], data[i + 2]];
+        grey += r < 120 && Math.abs(r - g) < 12 && Math.abs(g - b) < 16 ? 1 : 0;
+      }
+      return grey;
+    });
+
+  test("a few values carry their values and positions on the bars, and many none", async () => {
+    for (const [size, labelled] of [
+      [12, true],
+      [30, true],
+      [31, false],
+      [150, false],
+    ]) {
+      const page = await open(`#input=random&size=${size}&seed=3`, { width: 1280, height: 720 });
+      const grey = await page.evaluate(labelPixels);
+      // A screen reader hears the same values.
+      const heard = await page.$eval("#panel-bubble canvas", (canvas) => canvas.ariaLabel);
+      assert.equal(/from position 0: (-?\d+, )+-?\d+$/.test(heard), labelled, heard);
+      for (const [index, pixels] of grey.entries()) {
+        assert.equal(pixels > 50, labelled, `${size} values, ${sorts[index]}: ${pixels} pixels`);
+      }
+      await page.close();
+    }
+  });
+
   const someTicks = async (page) => {
     for (let tick = 0; tick < 25; ++tick) {
       await page.click("#step");

@@ -10,6 +10,11 @@ import { firstOutOfOrder } from "./narrate.js";
 import { barHeightOf, palette, paletteCss, shadeOf } from "./palette.js";
 
 export const largestBars = 1000;
+// Up to this many values, each bar carries its value above it, where every value fits its bar's
+// width, and its position under it, as many as fit.
+export const largestLabelled = 30;
+const labelInk = "#1b1b1f";
+const positionInk = "#4a4a55";
 export const stripRows = 240;
 // The strip under the bars: the touched range, the sorted runs, the elements in their final place.
 const markerHeight = 11;
@@ -344,7 +349,8 @@ export class Panel {
     const context = this.canvas.getContext("2d");
     const { width, height } = this.canvas;
     const x = (index) => (index * width) / count;
-    const barsHeight = height - markerHeight - 2;
+    const labels = this.labelsOf(context, view, count, width);
+    const barsHeight = height - markerHeight - 2 - labels.height;
     context.fillStyle = "#ffffff";
     context.fillRect(0, 0, width, height);
     if (shown.swept !== null) {
@@ -361,7 +367,7 @@ export class Panel {
       );
     }
     const gap = width / count > 3 ? 1 : 0;
-    const heightOf = (shade) => barHeightOf(shade, barsHeight);
+    const heightOf = (shade) => barHeightOf(shade, barsHeight - labels.valueRoom);
     for (let i = 0; i < count; ++i) {
       const shade = shadeOf(view[i], range.least, range.greatest);
       const barHeight = heightOf(shade);
@@ -380,7 +386,66 @@ export class Panel {
       }
     }
     this.drawRings(context, shown, x, barsHeight);
+    this.drawLabels(context, shown, x, barsHeight, labels);
     this.drawMarkers(context, shown, x);
+  }
+
+  // What the bars of count values carry, on a canvas width wide: their values, at the largest of
+  // the sizes where each fits its bar, if one does, and every `every`-th position, with the room
+  // these take above the bars and under them.
+  labelsOf(context, view, count, width) {
+    if (count > largestLabelled) {
+      return { valueSize: 0, every: 0, height: 0, valueRoom: 0 };
+    }
+    const ratio = width / Math.max(1, this.canvas.clientWidth);
+    const room = width / count - 2;
+    const fits = (size) => {
+      context.font = `${Math.round(size * ratio)}px system-ui, sans-serif`;
+      for (let at = 0; at < count; ++at) {
+        if (context.measureText(String(view[at])).width > room) {
+          return false;
+        }
+      }
+      return true;
+    };
+    const valueSize = Math.round(([12, 10, 9].find(fits) ?? 0) * ratio);
+    const size = Math.round(12 * ratio);
+    context.font = `${size}px system-ui, sans-serif`;
+    const widest = context.measureText(String(count - 1)).width + size / 2;
+    const every = [1, 2, 5, 10].find((step) => step * room >= widest) ?? 10;
+    return {
+      valueSize,
+      size,
+      every,
+      height: size + 4,
+      valueRoom: valueSize > 0 ? valueSize + 4 : 0,
+    };
+  }
+
+  drawLabels(context, { view, count, range }, x, barsHeight, labels) {
+    if (labels.every === 0) {
+      return;
+    }
+    context.font = `${labels.size}px system-ui, sans-serif`;
+    context.textAlign = "center";
+    const centre = (at) => (x(at) + x(at + 1)) / 2;
+    context.fillStyle = positionInk;
+    context.textBaseline = "top";
+    for (let at = 0; at < count; at += labels.every) {
+      context.fillText(String(at), centre(at), barsHeight + 2);
+    }
+    if (labels.valueSize > 0) {
+      const { least, greatest } = range;
+      context.font = `${labels.valueSize}px system-ui, sans-serif`;
+      context.fillStyle = labelInk;
+      context.textBaseline = "bottom";
+      for (let at = 0; at < count; ++at) {
+        const top =
+          barsHeight -
+          barHeightOf(shadeOf(view[at], least, greatest), barsHeight - labels.valueRoom);
+        context.fillText(String(view[at]), centre(at), top - 2);
+      }
+    }
   }
 
   drawStrip(shown) {
@@ -415,9 +480,13 @@ export class Panel {
       state.comparedFirst >= 0 && !state.finished && !strips
         ? `; comparing positions ${state.comparedFirst} and ${state.comparedSecond}`
         : "";
+    const values =
+      count <= largestLabelled && !strips
+        ? `, from position 0: ${Array.from({ length: count }, (_, at) => shown.view[at]).join(", ")}`
+        : "";
     this.canvas.setAttribute(
       "aria-label",
-      `${sort.name}'s array of ${format(count)} values${compared}`,
+      `${sort.name}'s array of ${format(count)} values${values}${compared}`,
     );
     for (const [name, { value, unit }] of Object.entries(this.counts)) {
       value.textContent = format(counts[name]);
