@@ -60,9 +60,27 @@ describe("numbers files", { concurrency: casesAtOnce }, () => {
     await typeAndUse(page, "#values-text", "#use-values", "no numbers");
     assert.equal(
       await page.$eval("#message", (message) => message.textContent),
-      "No value could be read: type whole numbers, such as 7, 1, 4.",
+      "No value could be read: type whole numbers, such as 7, 1, 4. Left out, as not whole numbers from -2147483648 to 2147483647: no, numbers.",
     );
     (await panelsOf(page)).forEach((panel) => assert.equal(panel.array.length, 7));
+    // Only what was typed races: no number split at its point, none saturated, each left out
+    // by name.
+    await typeAndUse(page, "#values-text", "#use-values", "1.5 2.5 3 99999999999 -8");
+    (await panelsOf(page)).forEach((panel) => assert.deepEqual(panel.array, [3, -8]));
+    assert.equal(
+      await page.$eval("#message", (message) => message.textContent),
+      "Left out, as not whole numbers from -2147483648 to 2147483647: 1.5, 2.5, 99999999999.",
+    );
+    page.checkClean();
+    await page.close();
+  });
+
+  test("a link whose values or size cannot be used says what the page takes instead", async () => {
+    const page = await open("#input=random&size=9&seed=3&values=1.5");
+    assert.equal(
+      await page.$eval("#message", (message) => message.textContent),
+      "This link's size “9” (the page takes 150), values (whole numbers joined by commas, at most 200: the page takes its own) could not be used.",
+    );
     page.checkClean();
     await page.close();
   });

@@ -75,6 +75,22 @@ describe("the address", () => {
     assert.deepEqual([read.learn, read.ask, read.about], ["watch", 10, "merge"]);
   });
 
+  test("a link's fields that cannot be used are named, with what the page takes instead", () => {
+    const sortKeys = ["bubble", "merge", "quick"];
+    const problemsOf = (hash) =>
+      address.addressProblems(
+        hash,
+        address.choicesFromAddress(hash, kinds, 10000, address.defaultChoices, sortKeys),
+      );
+    assert.equal(problemsOf(address.addressOf(address.defaultChoices)), "");
+    assert.equal(problemsOf("#input=random&size=12&learn=predict&about=quick"), "");
+    assert.equal(
+      problemsOf("#size=9&seed=x&learn=teach"),
+      "This link's size “9” (the page takes 150), seed “x” (the page takes 1), learn “teach” (the page takes watch) could not be used.",
+    );
+    assert.match(problemsOf("#values=1.5,2"), /^This link's values \(whole numbers/);
+  });
+
   test("the largest size and seed, and every value beyond them, or not a whole number, keeps the one before", () => {
     assert.deepEqual(
       address.choicesFromAddress(`#size=10000&seed=${address.largestSeed}&speed=9`, kinds, 10000),

@@ -215,16 +215,21 @@ describe("the module", () => {
     for (const [text, expected] of [
       ["42", [42]],
       ["2, 1", [2, 1]],
-      ["7 1 4 -9 2147483648 0 3\n", [7, 1, 4, -9, 2147483647, 0, 3]],
+      ["7 1 4 -9 2147483647 0 3\n", [7, 1, 4, -9, 2147483647, 0, 3]],
     ]) {
       const made = makeRaceInput(sorts, values, {}, encoded(text));
       assert.equal(made.made, true, text);
       assert.equal(made.message, "", text);
       assert.deepEqual([...sorts.input()], expected, text);
     }
-    const cut = makeRaceInput(sorts, values, {}, encoded("5, 6, seven, 8"));
-    assert.deepEqual([...sorts.input()], [5, 6]);
-    assert.equal(cut.message, "Only the first 2 values were read: what follows is not a number.");
+    // A word that is not a whole number, or one that does not fit, is left out by name.
+    const leftOut = makeRaceInput(sorts, values, {}, encoded("5, 6, seven, 2147483648, 8"));
+    assert.deepEqual([...sorts.input()], [5, 6, 8]);
+    assert.equal(
+      leftOut.message,
+      "Left out, as not whole numbers from -2147483648 to 2147483647: seven, 2147483648.",
+    );
+    makeRaceInput(sorts, values, {}, encoded("5, 6"));
     const none = makeRaceInput(sorts, values, {}, encoded("  \n"));
     assert.deepEqual(none, {
       made: false,

@@ -78,6 +78,30 @@ export function choicesFromAddress(
   };
 }
 
+// What to say of an address's fields that the page could not use, as read gives the choices it
+// read from it: each such field and the choice taken instead; "" where every field was used.
+export function addressProblems(hash, read) {
+  const given = new URLSearchParams(hash.replace(/^#/, ""));
+  const fields = {
+    input: "kind",
+    size: "size",
+    seed: "seed",
+    mode: "mode",
+    speed: "speed",
+    tick: "tick",
+    learn: "learn",
+    ask: "ask",
+    about: "about",
+  };
+  const problems = Object.entries(fields)
+    .filter(([name, key]) => given.has(name) && given.get(name) !== String(read[key]))
+    .map(([name, key]) => `${name} “${given.get(name)}” (the page takes ${read[key]})`);
+  if (given.has("values") && read.values === null) {
+    problems.push("values (whole numbers joined by commas, at most 200: the page takes its own)");
+  }
+  return problems.length === 0 ? "" : `This link's ${problems.join(", ")} could not be used.`;
+}
+
 // The values of an address: whole numbers joined by commas, at most valuesInAddress; else null.
 function readValues(text) {
   if (text === null || !/^-?\d+(,-?\d+)*$/.test(text)) {

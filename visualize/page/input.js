@@ -22,14 +22,41 @@ function numbersFileMessage({ bytesRead, numbersRead }, fileLength, capacity, la
   return cut === "" ? "" : `${cut}They held the ${format(capacity)} numbers used.`;
 }
 
-// What to say of values typed or pasted: how many were read, and what was left out.
-function valuesMessage({ numbersRead, readToTheEnd }, capacity) {
-  if (readToTheEnd) {
+// The values typed or pasted, as a race of them takes them: each word between commas, semicolons
+// or white space that is a whole number that fits a 32-bit int, in order, written plainly (for
+// the module, which reads them as bubble-sort reads its file); and the words left out, which a
+// number file's reading would have split or saturated (1.5 as 1 and 5, 99999999999 as the
+// largest int).
+export function typedValues(text) {
+  const kept = [];
+  const leftOut = [];
+  for (const word of text.split(/[\s,;]+/).filter((each) => each !== "")) {
+    const whole = /^[+-]?\d+$/.test(word) ? BigInt(word) : null;
+    if (whole !== null && whole >= -2147483648n && whole <= 2147483647n) {
+      kept.push(String(whole));
+    } else {
+      leftOut.push(word);
+    }
+  }
+  return { text: kept.join(", "), leftOut };
+}
+
+// What to say of the words left out of typed values, naming the first few; "" for none.
+export function leftOutMessage(leftOut) {
+  if (leftOut.length === 0) {
     return "";
   }
-  return numbersRead === capacity
-    ? `Only the first ${format(capacity)} values were read: a race holds ${format(capacity)} at most.`
-    : `Only the first ${plural(numbersRead, "value was", "values were")} read: what follows is not a number.`;
+  const named = leftOut.slice(0, 5).join(", ");
+  const more = leftOut.length > 5 ? ` and ${format(leftOut.length - 5)} more` : "";
+  return `Left out, as not whole numbers from -2147483648 to 2147483647: ${named}${more}.`;
+}
+
+// What to say of the values typed or pasted that the module read: where there were more than a
+// race holds, how many. Every word it is given is a whole number that fits.
+function valuesMessage({ readToTheEnd }, capacity) {
+  return readToTheEnd
+    ? ""
+    : `Only the first ${format(capacity)} values were read: a race holds ${format(capacity)} at most.`;
 }
 
 // Makes the input of the kind in the module from the choices, or reads the text of a kind read
@@ -40,14 +67,16 @@ export function makeRaceInput(sorts, kind, { size, seed }, bytes) {
   const { capacity } = sorts.catalogue;
   let message = "";
   if (kind.numbersFile === "values") {
-    const reading = sorts.readValues(bytes);
+    const typed = typedValues(new TextDecoder().decode(bytes));
+    const leftOut = leftOutMessage(typed.leftOut);
+    const reading = sorts.readValues(new TextEncoder().encode(typed.text));
     if (reading.numbersRead === 0) {
       return {
         made: false,
-        message: "No value could be read: type whole numbers, such as 7, 1, 4.",
+        message: `No value could be read: type whole numbers, such as 7, 1, 4. ${leftOut}`.trim(),
       };
     }
-    message = valuesMessage(reading, capacity);
+    message = [leftOut, valuesMessage(reading, capacity)].filter((said) => said !== "").join(" ");
   } else if (kind.numbersFile !== "") {
     const reading = sorts.readNumbers(bytes);
     if (!reading.read) {

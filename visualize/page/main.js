@@ -3,6 +3,7 @@
 import { $, download, element, reducedMotion, touchFirst } from "./dom.js";
 import {
   addressOf,
+  addressProblems,
   askEvery,
   choicesFromAddress,
   defaultChoices,
@@ -778,8 +779,9 @@ class RacePage {
   }
 
   readAddress() {
+    this.hashRead = window.location.hash;
     this.choices = choicesFromAddress(
-      window.location.hash,
+      this.hashRead,
       this.catalogue.kinds,
       this.catalogue.capacity,
       this.choices,
@@ -871,10 +873,15 @@ class RacePage {
     $("turn-sort").value = about;
   }
 
-  // Takes part as the address says, where that is not as the page does now.
+  // Takes part as the address says, where that is not as the page does now; then says which of
+  // the address's fields could not be used, if any.
   takePartAsChosen() {
     if (this.choices.learn !== this.learn) {
       this.setLearning(this.choices.learn);
+    }
+    const problems = addressProblems(this.hashRead, this.choices);
+    if (problems !== "") {
+      this.queue.add(async () => this.say(problems));
     }
   }
 
