@@ -154,8 +154,13 @@ describe("the controls", { concurrency: casesAtOnce }, () => {
     await page.waitForFunction(
       () => document.querySelector("#panel-bubble .steps").textContent !== "0",
     );
+    // A screen reader hears each step's narration where the race is stepped, not while it plays.
+    const narrationLive = () =>
+      page.$eval("#panel-bubble .said", (said) => said.getAttribute("aria-live"));
+    assert.equal(await narrationLive(), "off");
     await page.keyboard.press("Space");
     await playShows("Play");
+    assert.equal(await narrationLive(), "polite");
     await page.click("h1");
     const reached = [];
     for (let press = 0; press < 45; ++press) {

@@ -370,6 +370,15 @@ describe("taking part", { concurrency: casesAtOnce }, () => {
           asked.sort,
         );
         const [tick, feedback] = [await tickShown(), await feedbackOf(page, asked.sort)];
+        // A screen reader hears the question, the answer and, while the race waits, each step.
+        assert.deepEqual(
+          await page.$eval(`#panel-${asked.sort}`, (panel) =>
+            [".question", ".feedback", ".said"].map((part) =>
+              panel.querySelector(part).getAttribute("aria-live"),
+            ),
+          ),
+          ["polite", "polite", "polite"],
+        );
         assert.match(feedback, /^Skipped: the code's answer is /, motion);
         await frames(page, 30);
         assert.equal(await tickShown(), tick, `${motion}: the race waits`);

@@ -727,6 +727,7 @@ class RacePage {
       range: this.range,
       fine: this.takesFineSteps(),
       strips: this.strips(),
+      playing: this.player.playing,
       sentence: sentenceOf(described, told),
       variables: variablesOf(described, told),
       invariantHolds: this.sorts.invariantHolds(stepper),

@@ -113,8 +113,10 @@ export class Panel {
       countsLine.append(...(index > 0 ? [", "] : []), value, "\u00a0", unit);
     });
     this.finish = element("p", { class: "finish", "aria-live": "polite" });
-    this.said = element("p", { class: "said" });
-    this.question = element("p", { class: "question" });
+    // A screen reader hears each question as it is asked, and each step's narration where the
+    // race is stepped, not while it plays, when the steps would drown everything else.
+    this.said = element("p", { class: "said", "aria-live": "polite" });
+    this.question = element("p", { class: "question", "aria-live": "polite" });
     this.answers = element("p", { class: "answers" });
     this.feedback = element("p", { class: "feedback", role: "status", "aria-live": "polite" });
     this.score = element("p", { class: "score" });
@@ -465,7 +467,7 @@ export class Panel {
 
   // Draws what shown holds: the sort's view, state, placed elements and counts, its finish (null
   // where it has not finished) and place, on count values among range; whether the race takes
-  // fine steps, and whether the values are shown as a strip.
+  // fine steps, whether the values are shown as a strip, and whether the race plays.
   draw(shown) {
     const { state, counts, finish, place, count, fine, strips } = shown;
     const { sort } = this;
@@ -497,6 +499,7 @@ export class Panel {
         ? ""
         : `sorted at ${sort.step} ${format(finish.steps)}, after ${countText(sort, "comparisons", finish.comparisons)}, ${countText(sort, "swaps", finish.swaps)} and ${countText(sort, "writes", finish.writes)}${place === null ? "" : ` (${place})`}`;
     this.said.textContent = shown.sentence;
+    this.said.setAttribute("aria-live", shown.playing ? "off" : "polite");
     this.invariant.textContent = this.invariantText(shown);
     this.sortCode.hidden = fine;
     this.stepCode.hidden = !fine;
