@@ -455,6 +455,63 @@ describe("taking part", { concurrency: casesAtOnce }, () => {
     await turn.close();
   });
 
+  test("a race too large to predict or take a turn on offers one that fits, and a predicted race ends with the score by sort", async () => {
+    const page = await open("#input=random&size=150&seed=3&speed=9");
+    const message = () => page.$eval("#message", (shown) => shown.textContent);
+    // Presses the button of the message's offer labelled label; returns whether there was one.
+    const offered = (label) =>
+      page.$$eval(
+        "#message button",
+        (buttons, wanted) => {
+          const button = buttons.find((each) => each.textContent === wanted);
+          button?.click();
+          return button !== undefined;
+        },
+        label,
+      );
+    await page.click('input[name="learn"][value="turn"]');
+    await settled(page);
+    assert.match(await message(), /^Your turn takes up to 20 values/);
+    assert.equal(await offered("Take a turn on 10 values"), true);
+    await settled(page);
+    assert.equal(await page.$eval("#size", (size) => size.value), "10");
+    assert.match(await page.$eval("#panel-bubble .question", (q) => q.textContent), /^Your turn/);
+
+    await page.goto(page.url().replace(/#.*$/, "#input=random&size=150&seed=3&speed=9"));
+    await page.waitForSelector("html[data-race=ready]");
+    await page.click('input[name="learn"][value="predict"]');
+    await settled(page);
+    assert.match(await message(), /^Predicting takes up to 100 values\./);
+    assert.equal(await offered("Predict on 20 values"), true);
+    await settled(page);
+    assert.equal(await page.$eval("#size", (size) => size.value), "20");
+    assert.equal(
+      await page.$eval('input[name="learn"]:checked', (learn) => learn.value),
+      "predict",
+    );
+    // Skipped to the end, each question skipped: the score, and a new race to predict.
+    for (let step = 0; step < 400; ++step) {
+      if (/^The race is over/.test(await message())) {
+        break;
+      }
+      const asked = await askedOf(page);
+      if (asked === null) {
+        await page.click("#step");
+      } else {
+        await clickButton(page, asked.sort, "Skip");
+      }
+      await settled(page);
+    }
+    assert.equal(await message(), "The race is over. You had 0 of 0 right. Predict on a new input");
+    const seed = await page.$eval("#seed", (field) => field.value);
+    assert.equal(await offered("Predict on a new input"), true);
+    await settled(page);
+    assert.equal(await page.$eval("#seed", (field) => field.value), String(Number(seed) + 1));
+    assert.equal(await page.$eval("#panel-bubble .steps", (steps) => steps.textContent), "0");
+    page.checkClean();
+    await page.close();
+  });
+
   test("Back drops the question asked: nothing is left asked, and Step goes on", async () => {
     const page = await predicting("#input=random&size=12&seed=3&fine=1&speed=9");
     const tickShown = () => page.$eval("#tick-shown", (shown) => shown.textContent);

@@ -8,6 +8,9 @@ import {
   answerText,
   inPointersWords,
   isRight,
+  newScore,
+  scoreAnswer,
+  scoreSummary,
   whyOf,
 } from "../../visualize/page/learner.js";
 
@@ -15,6 +18,25 @@ import {
 const view = [10, 20, 30, 40, 50];
 
 describe("the learner's answers", () => {
+  test("the score counts each answer in all and for its sort, and the race's end says both", () => {
+    const score = newScore(3);
+    assert.equal(scoreSummary(score, ["a", "b", "c"]), "The race is over. You had 0 of 0 right.");
+    for (const [sort, right] of [
+      [0, true],
+      [2, false],
+      [0, false],
+      [2, true],
+      [2, true],
+    ]) {
+      scoreAnswer(score, sort, right);
+    }
+    assert.deepEqual([score.right, score.asked], [3, 5]);
+    assert.equal(
+      scoreSummary(score, ["bubbleSort", "mergeSort", "quickSort"]),
+      "The race is over. You had 3 of 5 right: bubbleSort 1 of 2, quickSort 2 of 3.",
+    );
+  });
+
   test("a question says tap where touch comes first, and click elsewhere", () => {
     const cases = [
       [

@@ -161,6 +161,31 @@ export function questionsOf(sorts, sort, stepper, count) {
 export const inPointersWords = (text, touch) =>
   touch ? text.replace(/\bClick\b/g, "Tap").replace(/\bclick\b/g, "tap") : text;
 
+// A score with none asked yet, of the whole race and of each of sortCount sorts.
+export const newScore = (sortCount) => ({
+  right: 0,
+  asked: 0,
+  bySort: Array.from({ length: sortCount }, () => ({ right: 0, asked: 0 })),
+});
+
+// Counts an answer to a question about sort, right or wrong, in score.
+export function scoreAnswer(score, sort, right) {
+  for (const counted of [score, score.bySort[sort]]) {
+    counted.asked += 1;
+    counted.right += right ? 1 : 0;
+  }
+}
+
+// What the race's end says of the score: in all, then for each sort asked about, by its name.
+export function scoreSummary(score, sortNames) {
+  const bySort = score.bySort
+    .map((counted, sort) => ({ ...counted, name: sortNames[sort] }))
+    .filter(({ asked }) => asked > 0)
+    .map(({ right, asked, name }) => `${name} ${right} of ${asked}`);
+  const each = bySort.length > 0 ? `: ${bySort.join(", ")}` : "";
+  return `The race is over. You had ${score.right} of ${score.asked} right${each}.`;
+}
+
 export const isRight = (question, given) => kindOf(question).isRight(question.answer, given);
 
 // The words of an answer, for the learner's and the code's side by side.

@@ -24,6 +24,9 @@ import {
   inPointersWords,
   isRight,
   kindOf,
+  newScore,
+  scoreAnswer,
+  scoreSummary,
   kindsThePageLacks,
   largestPredict,
   largestTurn,
@@ -94,7 +97,8 @@ class RacePage {
     // the race waits beside until the learner goes on; the turn.
     this.learn = "watch";
     this.asked = null;
-    this.score = { right: 0, asked: 0 };
+    this.score = newScore(catalogue.sorts.length);
+    this.summarized = false;
     this.ticksSinceAsked = 0;
     this.showing = null;
     this.waiting = null;
@@ -154,6 +158,7 @@ class RacePage {
   // answer's step, after which the race waits for the learner. Returns whether to play on.
   afterTick() {
     ++this.ticksSinceAsked;
+    this.summarizeScore();
     if (this.showing === null) {
       if (this.answered) {
         this.answered = false;
@@ -314,8 +319,7 @@ class RacePage {
       panel.tell(`Skipped: the code's answer is ${theirs}, as ${asked.why}.`);
     } else {
       const right = isRight(asked, given);
-      this.score.asked += 1;
-      this.score.right += right ? 1 : 0;
+      scoreAnswer(this.score, asked.sort, right);
       panel.rings = right
         ? { chosen: positions(given) }
         : { chosen: positions(given), right: positions(asked.answer) };
@@ -351,8 +355,10 @@ class RacePage {
       panel.stopAsking(this.count);
     }
     if (this.count > largestTurn) {
-      this.say(
+      this.offer(
         `Your turn takes up to ${largestTurn} values: choose a size up to ${largestTurn}, or type your values.`,
+        "Take a turn on 10 values",
+        () => this.takePartOn("turn", 10),
       );
       return false;
     }
@@ -444,13 +450,16 @@ class RacePage {
       this.showing = null;
       this.waiting = null;
       this.turn = null;
-      this.score = { right: 0, asked: 0 };
+      this.score = newScore(this.catalogue.sorts.length);
+      this.summarized = false;
       this.ticksSinceAsked = this.choices.ask;
       for (const panel of this.panels) {
         panel.stopAsking(this.count);
       }
       if (learn === "predict" && this.count > largestPredict) {
-        this.say(`Predicting takes up to ${largestPredict} values: choose a smaller size.`);
+        this.offer(`Predicting takes up to ${largestPredict} values.`, "Predict on 20 values", () =>
+          this.takePartOn("predict", 20),
+        );
       } else if (learn === "turn") {
         this.startAgain();
         this.startTurn();
@@ -463,6 +472,39 @@ class RacePage {
 
   kind() {
     return this.catalogue.kinds.find((kind) => kind.name === this.choices.kind);
+  }
+
+  // Says text, with a button beside it that acts.
+  offer(text, label, act) {
+    this.say(text);
+    const button = element("button", { type: "button" }, [label]);
+    button.addEventListener("click", act);
+    $("message").append(" ", button);
+  }
+
+  // Takes part as learn says on a race of size values: of the kind chosen where it has a size,
+  // else of random values.
+  takePartOn(learn, size) {
+    if (!this.kind().sized) {
+      this.choices.kind = "random";
+    }
+    this.choices.size = size;
+    this.showChoices();
+    this.chooseInput();
+    this.setLearning(learn);
+  }
+
+  // At the end of a race the learner predicted, the score, once, and a new race to predict.
+  summarizeScore() {
+    if (this.learn !== "predict" || this.summarized || !this.race.allFinished()) {
+      return;
+    }
+    this.summarized = true;
+    const names = this.catalogue.sorts.map((sort) => sort.name);
+    this.offer(scoreSummary(this.score, names), "Predict on a new input", () => {
+      this.choices.seed = (this.choices.seed + 1) % (largestSeed + 1);
+      this.takePartOn("predict", this.count);
+    });
   }
 
   rate() {
@@ -555,6 +597,7 @@ class RacePage {
     this.asked = null;
     this.showing = null;
     this.waiting = null;
+    this.summarized = false;
     this.ticksSinceAsked = this.choices.ask;
     for (const panel of this.panels) {
       panel.rings = {};
