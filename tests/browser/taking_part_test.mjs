@@ -287,7 +287,6 @@ describe("taking part", { concurrency: casesAtOnce }, () => {
     await page.select("#turn-sort", sort);
     await settled(page);
     const actions = sort === "bubble" ? bubbleActions(values) : mergeActions(values);
-    let wrongs = 0;
     // Each action counts in the score, which a tap's click may reach a moment later.
     const counted = (actionsSoFar) =>
       page.waitForFunction(
@@ -297,36 +296,60 @@ describe("taking part", { concurrency: casesAtOnce }, () => {
         `#panel-${sort}`,
         actionsSoFar,
       );
-    for (const [index, action] of actions.entries()) {
-      // The second action goes wrong: the page shows the right one beside it, and takes it.
-      const wrong = index === 1;
-      const pick = async (at) =>
-        how === "keys" ? pickByKeys(page, sort, at) : pickBar(page, sort, at, values.length, how);
+    const arrayNow = async () => (await panelOf(page, sort)).array;
+    const pressWith = how === "tap" ? "tap" : "click";
+    const feedbackStarts = (start) =>
+      page.waitForFunction(
+        (panel, wanted) =>
+          document.querySelector(`${panel} .feedback`).textContent.startsWith(wanted),
+        { polling: 20 },
+        `#panel-${sort}`,
+        start,
+      );
+    const pick = async (at) =>
+      how === "keys" ? pickByKeys(page, sort, at) : pickBar(page, sort, at, values.length, how);
+    const act = async (action) => {
       if (sort === "bubble") {
-        const pair = wrong ? [0, values.length - 1] : action;
-        await pick(pair[0]);
-        await pick(pair[1]);
+        await pick(action[0]);
+        await pick(action[1]);
       } else {
-        await pick(wrong ? (action === 0 ? 1 : 0) : action);
+        await pick(action);
       }
-      await counted(index + 1);
+    };
+    let attempts = 0;
+    for (const [index, action] of actions.entries()) {
+      if (index === 1) {
+        // A wrong action changes nothing: the page says why, and the learner tries again.
+        const before = await arrayNow();
+        await act(sort === "bubble" ? [0, values.length - 1] : action === 0 ? 1 : 0);
+        await counted(++attempts);
+        assert.match(await feedbackOf(page, sort), /^Not .*Try again/);
+        assert.deepEqual(await arrayNow(), before, "a wrong action changes nothing");
+      }
+      if (index === 2) {
+        // Show me takes the code's step, and Undo takes it back.
+        const before = await arrayNow();
+        await clickButton(page, sort, "Show me", pressWith);
+        await feedbackStarts("The code ");
+        await clickButton(page, sort, "Undo", pressWith);
+        await feedbackStarts("Taken back");
+        assert.deepEqual(await arrayNow(), before, "Undo takes the shown step back");
+      }
+      await act(action);
+      await counted(++attempts);
       const feedback = await feedbackOf(page, sort);
-      if (wrong) {
-        ++wrongs;
-        assert.match(feedback, /^Not .*: the code (swaps|takes) /, feedback);
-      } else if (index < actions.length - 1 || sort === "bubble") {
+      if (index < actions.length - 1 || sort === "bubble") {
         assert.match(feedback, /^Right: /, feedback);
       }
     }
     if (sort === "bubble") {
-      await clickButton(page, sort, "It is sorted", how === "tap" ? "tap" : "click");
-      await counted(actions.length + 1);
+      await clickButton(page, sort, "It is sorted", pressWith);
+      await counted(++attempts);
     }
     const feedback = await feedbackOf(page, sort);
-    const actionsTaken = actions.length + (sort === "bubble" ? 1 : 0);
     assert.match(
       feedback,
-      new RegExp(`Done: ${actionsTaken - wrongs} of ${actionsTaken} actions right`),
+      new RegExp(`Done: ${attempts - 1} of ${attempts} actions right`),
       feedback,
     );
     const shown = await panelOf(page, sort);
@@ -548,7 +571,7 @@ describe("taking part", { concurrency: casesAtOnce }, () => {
     await page.close();
   });
 
-  test("your turn at bubbleSort by clicks, and at mergeSort by keys, one action wrong", async () => {
+  test("your turn at bubbleSort by clicks, and at mergeSort by keys: one action wrong and tried again, one shown and undone", async () => {
     const page = await withValues();
     await takeTurn(page, "bubble", typed, "click");
     await takeTurn(page, "merge", typed, "keys");

@@ -198,12 +198,17 @@ export const answerPositions = (question, given) => kindOf(question).positions(q
 // does next, and the right one taken whatever the learner did, so that the sort goes on as the
 // code takes it.
 export class Turn {
-  // sort: the catalogue's; stepper: the race's stepper of the sort; count: its values.
-  constructor(sorts, sort, stepper, count) {
-    Object.assign(this, { sorts, sort, stepper, count });
+  // sort: the catalogue's, index its place there; stepper: the race's stepper of the sort; count:
+  // its values. A wrong action changes nothing: the learner tries again, asks for a hint, has the
+  // code show its step, or takes back the last step taken.
+  constructor(sorts, sort, index, stepper, count) {
+    Object.assign(this, { sorts, sort, index, stepper, count });
     this.takes = sort.questions.some((question) => kindOf(question).turnByTakes);
     this.actions = 0;
     this.right = 0;
+    this.shown = 0;
+    // The stepper's counts before each step taken, to take it back.
+    this.taken = [];
   }
 
   view() {
@@ -216,9 +221,23 @@ export class Turn {
 
   // Takes count fine steps of the sort: what the code does next.
   take(count) {
+    this.taken.push(this.sorts.counts(this.stepper));
     for (let step = 0; step < count; ++step) {
       this.sorts.fineStep(this.stepper);
     }
+  }
+
+  // Takes back the last step taken, by the learner or shown by the code: the sort starts again
+  // and replays up to its counts before it. Returns { said, rings }.
+  undo() {
+    const before = this.taken.pop();
+    if (before === undefined) {
+      return { said: "There is nothing to take back yet.", rings: {} };
+    }
+    this.sorts.restartSort(this.index);
+    // A turn's sort has at most largestTurn values: one part of this budget replays it whole.
+    this.sorts.replayPart(this.stepper, before, true, 2 ** 30);
+    return { said: "Taken back: the array is as it was before that step.", rings: {} };
   }
 
   // The learner takes the value at position at into the scratch buffer: right where the merge's
@@ -229,49 +248,41 @@ export class Turn {
     const rightAt = next.outcome === 1 ? next.second : next.first;
     const right = at === rightAt;
     this.note(right);
+    if (!right) {
+      return {
+        right,
+        said: `Not ${view[at]} at ${at}: the merge takes another value next. ${tryAgain}`,
+        rings: { chosen: [at] },
+      };
+    }
     this.take(1);
-    return {
-      right,
-      said: right
-        ? `Right: ${whyOf(this.sort, next)}.`
-        : `Not ${view[at]}: the code takes ${view[rightAt]}. ${capital(whyOf(this.sort, next))}.`,
-      rings: right ? { chosen: [at] } : { chosen: [at], right: [rightAt] },
-    };
+    return { right, said: `Right: ${whyOf(this.sort, next)}.`, rings: { chosen: [at] } };
   }
 
   // The learner swaps the two at pair: right where that is the code's next swap.
   swap(pair) {
     const { trace, swap } = ahead.toNextSwap(this.sorts, this.stepper);
     const view = [...this.view()];
-    const what = (positions) =>
-      positions[0] === positions[1]
-        ? `${view[positions[0]]} at ${positions[0]} with itself`
-        : `${view[positions[0]]} at ${positions[0]} and ${view[positions[1]]} at ${positions[1]}`;
-    if (swap === null) {
-      this.note(false);
-      this.take(trace.length);
-      return {
-        right: false,
-        said: `No swap is left: the code compares ${trace.length} more and finds every pair in order.`,
-        rings: { chosen: pair },
-      };
-    }
-    const right = samePair(pair, swap);
+    const right = swap !== null && samePair(pair, swap);
     this.note(right);
-    this.take(trace.length);
     if (right) {
+      this.take(trace.length);
       return { right, said: `Right: ${whyOf(this.sort, trace.at(-1))}.`, rings: { chosen: pair } };
     }
-    // Where the learner's pair was compared on the way and stayed, that comparison says why.
+    if (swap === null) {
+      return { right, said: `No swap is left. ${tryAgain}`, rings: { chosen: pair } };
+    }
+    // Where the learner's pair is compared on the way and stays, that comparison says why.
     const passed = trace.find(
       (comparison) =>
         comparison.swap === null && samePair([comparison.first, comparison.second], pair),
     );
-    const why = whyOf(this.sort, passed ?? trace.at(-1));
+    const why =
+      passed === undefined ? "the code does not swap those next" : whyOf(this.sort, passed);
     return {
       right,
-      said: `Not ${what(pair)}: the code swaps ${what(swap)}. ${capital(why)}.`,
-      rings: { chosen: pair, right: swap },
+      said: `Not ${pairText(view, pair)}: ${why}. ${tryAgain}`,
+      rings: { chosen: pair },
     };
   }
 
@@ -280,13 +291,36 @@ export class Turn {
     const { trace, swap } = ahead.toNextSwap(this.sorts, this.stepper);
     const right = swap === null;
     this.note(right);
-    const view = [...this.view()];
+    if (!right) {
+      return { right, said: `Not yet: a swap is still to come. ${tryAgain}`, rings: {} };
+    }
     this.take(trace.length);
-    return right
-      ? { right, said: "Right: no swap is left.", rings: {} }
+    return { right, said: "Right: no swap is left.", rings: {} };
+  }
+
+  // The code's next step, taken for the learner: the value the merge takes, or the sort's next
+  // swap, or, where none is left, the comparisons that find every pair in order.
+  showMe() {
+    ++this.shown;
+    const view = [...this.view()];
+    if (this.takes) {
+      const next = ahead.comparison(this.sorts, this.stepper);
+      const at = next.outcome === 1 ? next.second : next.first;
+      this.take(1);
+      return {
+        said: `The code takes ${view[at]} at ${at}: ${whyOf(this.sort, next)}.`,
+        rings: { right: [at] },
+      };
+    }
+    const { trace, swap } = ahead.toNextSwap(this.sorts, this.stepper);
+    this.take(trace.length);
+    return swap === null
+      ? {
+          said: `No swap is left: the code compares ${trace.length} more and finds every pair in order.`,
+          rings: {},
+        }
       : {
-          right,
-          said: `Not yet: the code swaps ${view[swap[0]]} at ${swap[0]} and ${view[swap[1]]} at ${swap[1]}. ${capital(whyOf(this.sort, trace.at(-1)))}.`,
+          said: `The code swaps ${pairText(view, swap)}: ${whyOf(this.sort, trace.at(-1))}.`,
           rings: { right: swap },
         };
   }
@@ -308,4 +342,10 @@ export class Turn {
   }
 }
 
-const capital = (text) => text.charAt(0).toUpperCase() + text.slice(1);
+const tryAgain = "Try again, or ask for a hint, or let the code show you.";
+
+// Two positions of view and their values, or one swapped with itself.
+const pairText = (view, [first, second]) =>
+  first === second
+    ? `${view[first]} at ${first} with itself`
+    : `${view[first]} at ${first} and ${view[second]} at ${second}`;

@@ -364,10 +364,14 @@ class RacePage {
     }
     const sort = this.sortAbout();
     const described = this.catalogue.sorts[sort];
-    this.turn = new Turn(this.sorts, described, this.race.steppers[sort], this.count);
+    this.turn = new Turn(this.sorts, described, sort, this.race.steppers[sort], this.count);
     this.turnPicked = null;
     const panel = this.panels[sort];
-    const buttons = [{ label: "Hint", act: () => this.turnHint() }];
+    const buttons = [
+      { label: "Hint", act: () => this.turnHint() },
+      { label: "Show me", act: () => this.turnAct(() => this.turn.showMe()) },
+      { label: "Undo", act: () => this.turnUndo() },
+    ];
     if (!this.turn.takes) {
       buttons.push({ label: "It is sorted", act: () => this.turnAct(() => this.turn.sorted()) });
     }
@@ -380,7 +384,10 @@ class RacePage {
       ),
       buttons,
     );
-    panel.tell("", "");
+    panel.tell(
+      this.turn.finished() ? "There is nothing to do: the sort takes no step on these values." : "",
+      "",
+    );
     panel.pickBars((at) => this.turnPick(at), this.count);
     this.draw();
     return true;
@@ -413,7 +420,7 @@ class RacePage {
     const sort = this.catalogue.sorts.indexOf(this.turn.sort);
     const panel = this.panels[sort];
     panel.rings = rings;
-    panel.feedback.className = `feedback ${right ? "right" : "wrong"}`;
+    panel.feedback.className = `feedback ${{ true: "right", false: "wrong" }[right] ?? ""}`;
     this.race.noteFinishes();
     const { actions, right: rightActions } = this.turn;
     if (this.turn.finished()) {
@@ -426,6 +433,19 @@ class RacePage {
     } else {
       panel.tell(said, `${rightActions} of ${actions} right`);
     }
+    this.draw();
+  }
+
+  // Takes back the turn's last step, which lets a finished sort go on again.
+  turnUndo() {
+    const { said, rings } = this.turn.undo();
+    const sort = this.catalogue.sorts.indexOf(this.turn.sort);
+    const panel = this.panels[sort];
+    this.race.noteFinishes();
+    panel.pickBars((at) => this.turnPick(at), this.count);
+    panel.rings = rings;
+    panel.feedback.className = "feedback";
+    panel.tell(said);
     this.draw();
   }
 

@@ -120,8 +120,23 @@ export class Panel {
     this.answers = element("p", { class: "answers" });
     this.feedback = element("p", { class: "feedback", role: "status", "aria-live": "polite" });
     this.score = element("p", { class: "score" });
+    // The key to the rings, which each say in words what they mark.
+    const ringKey = element(
+      "p",
+      { class: "ring-key" },
+      [
+        ["chosen", "yours"],
+        ["right", "the code's"],
+        ["asked", "asked about"],
+      ].map(([kind, text]) =>
+        element("span", { class: "ring-swatch", style: `border-color:${rings[kind].colour}` }, [
+          text,
+        ]),
+      ),
+    );
     this.ask = element("div", { class: "ask" }, [
       this.question,
+      ringKey,
       this.answers,
       this.feedback,
       this.score,
