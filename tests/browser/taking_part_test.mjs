@@ -535,6 +535,45 @@ describe("taking part", { concurrency: casesAtOnce }, () => {
     await page.close();
   });
 
+  test("at 390 px by touch, the bar beside the panels steps the race and each question comes into view with its bars", async () => {
+    const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
+    const page = await open("#input=random&size=12&seed=3&learn=predict&ask=1&about=quick", phone);
+    // Scrolled down to the first panel, far from the controls above.
+    await page.evaluate(() => document.querySelector("#panel-bubble").scrollIntoView());
+    const inView = (selector) =>
+      page.$eval(selector, (shown) => {
+        const bounds = shown.getBoundingClientRect();
+        return bounds.top >= 0 && bounds.bottom <= window.innerHeight && bounds.height > 0;
+      });
+    assert.equal(await inView("#race-bar"), true, "the bar is in view");
+    assert.equal(await inView("#play"), false, "the controls above are not");
+    const bar = await page.$("#bar-step");
+    await bar.tap();
+    await page.waitForFunction(
+      () =>
+        [...document.querySelectorAll("#panel-quick .answers button")].some(
+          (button) => button.textContent === "Skip",
+        ),
+      { polling: 20 },
+    );
+    for (const part of [
+      "#panel-quick h2",
+      "#panel-quick canvas",
+      "#panel-quick .ask",
+      "#race-bar",
+    ]) {
+      assert.equal(await inView(part), true, `${part} in view with the question`);
+    }
+    // The bar's title and its panel's do not overlap.
+    const [barBottom, titleTop] = await page.evaluate(() => [
+      document.querySelector("#race-bar").getBoundingClientRect().bottom,
+      document.querySelector("#panel-quick h2").getBoundingClientRect().top,
+    ]);
+    assert.ok(titleTop >= barBottom, `${titleTop} below ${barBottom}`);
+    page.checkClean();
+    await page.close();
+  });
+
   test("Back drops the question asked: nothing is left asked, and Step goes on", async () => {
     const page = await predicting("#input=random&size=12&seed=3&fine=1&speed=9");
     const tickShown = () => page.$eval("#tick-shown", (shown) => shown.textContent);

@@ -263,12 +263,13 @@ class RacePage {
         { label: "No", act: () => this.answer(false) },
         skip,
       ]);
-      panel.answers.querySelector("button").focus();
+      panel.answers.querySelector("button").focus({ preventScroll: true });
     } else {
       panel.setAsk(`${question.text}${about}`, [skip]);
       panel.pickBars((at) => this.pickAnswer(at), this.count);
-      panel.canvas.focus();
+      panel.canvas.focus({ preventScroll: true });
     }
+    panel.showAsked();
     panel.tell("", `${this.score.right} of ${this.score.asked} right`);
     this.draw();
     return true;
@@ -390,6 +391,7 @@ class RacePage {
     );
     panel.pickBars((at) => this.turnPick(at), this.count);
     this.draw();
+    panel.showAsked();
     return true;
   }
 
@@ -824,6 +826,11 @@ class RacePage {
     $("turn-sort").querySelector(`option[value="${eachInTurn}"]`).disabled = turn;
     $("timeline-step").disabled = $("step").disabled;
     $("timeline-back").disabled = $("back").disabled;
+    for (const name of ["play", "step", "back"]) {
+      $(`bar-${name}`).disabled = $(name).disabled;
+    }
+    $("bar-play").textContent = playing ? "Pause" : "Play";
+    $("bar-play").setAttribute("aria-pressed", String(playing));
     const ticks = this.race.ticks;
     const known = this.ticksInAll !== null;
     $("timeline").max = String(known ? this.ticksInAll : ticks);
@@ -831,6 +838,9 @@ class RacePage {
     $("tick-shown").textContent = known
       ? `tick ${format(ticks)} of ${format(this.ticksInAll)}`
       : `tick ${format(ticks)}, counting the ticks in all…`;
+    $("bar-tick").textContent = known
+      ? `tick ${format(ticks)} of ${format(this.ticksInAll)}`
+      : `tick ${format(ticks)}`;
     $("fine").disabled = !this.fineAllowed();
     const kind = this.kind();
     $("size").disabled = !kind.sized;
@@ -1049,6 +1059,10 @@ class RacePage {
     $("step").addEventListener("click", () => this.stepOnce());
     $("back").addEventListener("click", () => this.back());
     $("restart").addEventListener("click", () => this.restart());
+    // The bar that sticks beside the panels on a narrow screen does what the controls above do.
+    for (const name of ["play", "step", "back"]) {
+      $(`bar-${name}`).addEventListener("click", () => $(name).click());
+    }
     $("time-them").addEventListener("click", () => this.timing.time(this.count));
     $("make-chart").addEventListener("click", () =>
       this.chart.make(this.catalogue.kinds.indexOf(this.kind()), this.choices.seed),

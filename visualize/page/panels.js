@@ -327,6 +327,16 @@ export class Panel {
     );
   }
 
+  // Brings the panel's name, its bars and the question's box into view together, where any is out
+  // of view: the panel at the top, below what sticks there.
+  showAsked() {
+    const clear = Number.parseFloat(getComputedStyle(this.root).scrollMarginTop) || 0;
+    const top = this.root.getBoundingClientRect().top;
+    if (top < clear || this.ask.getBoundingClientRect().bottom > window.innerHeight) {
+      this.root.scrollIntoView({ block: "start" });
+    }
+  }
+
   tell(feedback, score = this.score.textContent) {
     this.feedback.textContent = feedback;
     this.score.textContent = score;
