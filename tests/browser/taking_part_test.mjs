@@ -92,6 +92,13 @@ async function pickByKeys(page, sort, at) {
   for (let press = 0; press < at; ++press) {
     await page.keyboard.press("ArrowRight");
   }
+  // A screen reader hears the bar the cursor is on, with its value.
+  const [said, shown] = await page.$eval(`#panel-${sort}`, (panel) => [
+    panel.querySelector(".unseen").textContent,
+    panel.querySelector("canvas").ariaLabel,
+  ]);
+  const values = shown.match(/from position 0: (.*?)(;|$)/)[1].split(", ");
+  assert.equal(said, `position ${at}, value ${values[at]}`);
   await page.keyboard.press("Enter");
 }
 

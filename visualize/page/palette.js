@@ -34,3 +34,39 @@ export const shadeOf = (value, least, greatest) =>
 // the floor.
 export const barHeightOf = (shade, height) =>
   Math.max(2, Math.round(((shade + 12) / 267) * height));
+
+// The contrast of two colours, each [r, g, b], as WCAG reckons it: (L1 + 0.05) / (L2 + 0.05) of
+// their relative luminances, the lighter's over the darker's.
+export function contrastOf(first, second) {
+  const luminance = (rgb) => {
+    const [r, g, b] = rgb.map((channel) => {
+      const share = channel / 255;
+      return share <= 0.04045 ? share / 12.92 : ((share + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [lighter, darker] = [luminance(first), luminance(second)].sort((a, b) => b - a);
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+// The backgrounds bars stand on: the panel's white, and the grey of the last step's range.
+export const barBackgrounds = [
+  [255, 255, 255],
+  [226, 226, 234],
+];
+
+// For each shade, the colour of the edge drawn around its bar where the bar alone stands at less
+// than 3:1 against a background it stands on (WCAG 1.4.11), else null: the shade darkened until
+// the edge reaches 3:1 against both.
+export const edgeCss = palette.map((rgb) => {
+  const standsOut = (colour) => barBackgrounds.every((ground) => contrastOf(colour, ground) >= 3);
+  if (standsOut(rgb)) {
+    return null;
+  }
+  let edge = rgb;
+  for (let share = 0.9; !standsOut(edge); share -= 0.05) {
+    edge = rgb.map((channel) => Math.round(channel * share));
+  }
+  const [r, g, b] = edge;
+  return `rgb(${r},${g},${b})`;
+});

@@ -7,7 +7,7 @@
 import { element, reducedMotion } from "./dom.js";
 import { countText, format, unitOf } from "./format.js";
 import { firstOutOfOrder } from "./narrate.js";
-import { barHeightOf, palette, paletteCss, shadeOf } from "./palette.js";
+import { barHeightOf, edgeCss, palette, paletteCss, shadeOf } from "./palette.js";
 
 export const largestBars = 1000;
 // Up to this many values, each bar carries its value above it, where every value fits its bar's
@@ -35,13 +35,14 @@ const rings = {
 };
 const countNames = ["steps", "comparisons", "swaps", "writes"];
 
-// A block of source whose lines can be marked.
-function codeBlock(className, text) {
+// A block of source whose lines can be marked, named what for a screen reader; the keys reach it,
+// to scroll it where its lines are wider than the panel.
+function codeBlock(className, text, what) {
   const code = element("code");
   for (const line of text.split("\n")) {
     code.append(element("span", { class: "line" }, [line || " "]));
   }
-  return element("pre", { class: `code ${className}` }, [code]);
+  return element("pre", { class: `code ${className}`, tabindex: "0", "aria-label": what }, [code]);
 }
 
 // Marks the lines that hold one of needles, where shown, with values beside each ("" for none).
@@ -146,6 +147,9 @@ export class Panel {
     // what a bar picked by a click, a tap or the keys is given to, where bars are picked.
     this.rings = {};
     this.cursor = null;
+    // Says which bar the keys' cursor is on, for a screen reader: its position and its value.
+    this.cursorSaid = element("span", { class: "unseen", "aria-live": "assertive" });
+    this.view = [];
     this.onPick = null;
     this.canvas.addEventListener("click", (event) => this.pickAt(event));
     this.canvas.addEventListener("keydown", (event) => this.pickByKey(event));
@@ -156,8 +160,8 @@ export class Panel {
       element("summary", {}, ["The array now"]),
       this.listing,
     ]);
-    this.sortCode = codeBlock("sort-code", source.sort);
-    this.stepCode = codeBlock("step-code", source.step);
+    this.sortCode = codeBlock("sort-code", source.sort, `The source of ${name}`);
+    this.stepCode = codeBlock("step-code", source.step, `The source of ${name}'s ${sort.step}`);
     this.stepCode.hidden = true;
     this.root = element(
       "section",
@@ -165,6 +169,7 @@ export class Panel {
       [
         element("h2", { id: `title-${key}` }, [name]),
         this.canvas,
+        this.cursorSaid,
         keyOf(sort),
         this.ask,
         this.said,
@@ -307,6 +312,7 @@ export class Panel {
         Math.max(0, (this.cursor ?? -1) + moves[event.key]),
       );
       this.redraw();
+      this.cursorSaid.textContent = `position ${this.cursor}, value ${this.view[this.cursor]}`;
     } else if ((event.key === "Enter" || event.key === " ") && this.cursor !== null) {
       event.preventDefault();
       this.onPick(this.cursor);
@@ -395,11 +401,26 @@ export class Panel {
     }
     const gap = width / count > 3 ? 1 : 0;
     const heightOf = (shade) => barHeightOf(shade, barsHeight - labels.valueRoom);
+    // A light bar takes an edge that stands out from the backgrounds, where it is wide enough to
+    // keep its colour inside one.
+    const edged = width / count >= 6;
+    context.lineWidth = Math.max(1, Math.round(width / Math.max(1, this.canvas.clientWidth)));
     for (let i = 0; i < count; ++i) {
       const shade = shadeOf(view[i], range.least, range.greatest);
       const barHeight = heightOf(shade);
+      const barWidth = Math.max(1, x(i + 1) - x(i) - gap);
       context.fillStyle = paletteCss[shade];
-      context.fillRect(x(i), barsHeight - barHeight, Math.max(1, x(i + 1) - x(i) - gap), barHeight);
+      context.fillRect(x(i), barsHeight - barHeight, barWidth, barHeight);
+      if (edged && edgeCss[shade] !== null) {
+        const inset = context.lineWidth / 2;
+        context.strokeStyle = edgeCss[shade];
+        context.strokeRect(
+          x(i) + inset,
+          barsHeight - barHeight + inset,
+          barWidth - 2 * inset,
+          barHeight - 2 * inset,
+        );
+      }
     }
     for (const compared of [state.comparedFirst, state.comparedSecond]) {
       if (compared >= 0 && !state.finished) {
@@ -496,6 +517,7 @@ export class Panel {
   draw(shown) {
     const { state, counts, finish, place, count, fine, strips } = shown;
     const { sort } = this;
+    this.view = shown.view;
     shown.swept = this.sweepShare(state.finished === 1 && count > 1);
     if (strips) {
       this.drawStrip(shown);
