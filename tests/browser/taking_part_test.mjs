@@ -581,6 +581,40 @@ describe("taking part", { concurrency: casesAtOnce }, () => {
     await page.close();
   });
 
+  test("where the teacher reveals each answer, an answer is held, with the race, until Reveal", async () => {
+    const page = await open(
+      "#input=random&size=12&seed=3&learn=predict&ask=1&about=bubble&reveal=1",
+    );
+    assert.equal(await page.$eval("#reveal", (reveal) => reveal.checked), true);
+    await page.click("#step");
+    await settled(page);
+    const asked = await askedOf(page);
+    assert.notEqual(asked, null);
+    const tick = await page.$eval("#tick-shown", (shown) => shown.textContent);
+    // The class's answer: the first bar, or Yes.
+    if (asked.buttons.includes("Yes")) {
+      await clickButton(page, asked.sort, "Yes");
+    } else {
+      await pickBar(page, asked.sort, 0, 12);
+    }
+    await settled(page);
+    assert.match(await feedbackOf(page, asked.sort), /^The answer is in/);
+    assert.equal(await page.$eval("#tick-shown", (shown) => shown.textContent), tick, "held");
+    assert.equal(
+      await page.$eval(`#panel-${asked.sort} .score`, (score) => score.textContent),
+      "0 of 0 right",
+    );
+    await clickButton(page, asked.sort, "Reveal");
+    await settled(page);
+    assert.match(await feedbackOf(page, asked.sort), /^(Right:|You said) /);
+    assert.match(
+      await page.$eval(`#panel-${asked.sort} .score`, (score) => score.textContent),
+      /^[01] of 1 right$/,
+    );
+    page.checkClean();
+    await page.close();
+  });
+
   test("Back drops the question asked: nothing is left asked, and Step goes on", async () => {
     const page = await predicting("#input=random&size=12&seed=3&fine=1&speed=9");
     const tickShown = () => page.$eval("#tick-shown", (shown) => shown.textContent);

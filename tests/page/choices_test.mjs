@@ -63,6 +63,14 @@ describe("the address", () => {
       const read = address.choicesFromAddress(written, kinds, 10000, undefined, sortKeys);
       assert.deepEqual([read.learn, read.ask, read.about], [learn, ask, about]);
     }
+    // A teacher's reveal, where predicting; not written where the page does not predict.
+    const revealing = { ...address.defaultChoices, learn: "predict", reveal: true };
+    assert.match(address.addressOf(revealing), /&reveal=1$/);
+    assert.equal(
+      address.choicesFromAddress(address.addressOf(revealing), kinds, 10000).reveal,
+      true,
+    );
+    assert.doesNotMatch(address.addressOf({ ...revealing, learn: "turn" }), /reveal/);
     // A mode, a frequency or a sort that the page does not have: watching, and the ones before.
     const before = { ...address.defaultChoices, ask: 10, about: "merge" };
     const read = address.choicesFromAddress(

@@ -30,6 +30,7 @@ export const defaultChoices = {
   learn: "watch",
   ask: 3,
   about: eachInTurn,
+  reveal: false,
 };
 
 // Typed values as an address writes them, or null where there are none or too many: whole
@@ -75,6 +76,7 @@ export function choicesFromAddress(
     about: [eachInTurn, ...sortKeys].includes(choices.get("about"))
       ? choices.get("about")
       : before.about,
+    reveal: choices.get("reveal") === "1",
   };
 }
 
@@ -113,13 +115,16 @@ function readValues(text) {
 
 // The address of the choices; how the learner takes part only where not watching.
 export function addressOf(choices) {
-  const { kind, size, seed, mode, fine, speed, tick, values, learn, ask, about } = choices;
+  const { kind, size, seed, mode, fine, speed, tick, values, learn, ask, about, reveal } = choices;
   const fields = { input: kind, size, seed, mode, fine: fine ? 1 : 0, speed, tick };
   if (values !== null) {
     fields.values = values;
   }
   if (learn !== "watch") {
     Object.assign(fields, { learn, ask, about });
+  }
+  if (learn === "predict" && reveal) {
+    fields.reveal = 1;
   }
   return `#${new URLSearchParams(fields)}`;
 }

@@ -304,9 +304,27 @@ class RacePage {
     }
   }
 
+  // Takes the learner's answer (null where the question was skipped); where the teacher reveals
+  // each answer, the race holds it, and the step, until Reveal.
+  answer(given) {
+    if (!this.choices.reveal || given === null) {
+      this.checkAnswer(given);
+      return;
+    }
+    const asked = this.asked;
+    const panel = this.panels[asked.sort];
+    panel.pickBars(null, this.count);
+    panel.rings = { chosen: answerPositions(asked, given) };
+    panel.setAsk(asked.text, [{ label: "Reveal", act: () => this.checkAnswer(given) }]);
+    panel.feedback.className = "feedback";
+    panel.tell("The answer is in: Reveal shows whether it is the code's.");
+    panel.answers.querySelector("button").focus({ preventScroll: true });
+    this.drawPanel(asked.sort);
+  }
+
   // Checks the answer (null where the question was skipped) against the module's next step, says
   // so beside the code's answer, and shows the step as the code takes it.
-  answer(given) {
+  checkAnswer(given) {
     const asked = this.asked;
     this.asked = null;
     this.ticksSinceAsked = 0;
@@ -822,6 +840,7 @@ class RacePage {
     $("back").disabled = this.race.ticks === 0 || turn;
     $("timeline").disabled = turn;
     $("ask-every").disabled = this.learn !== "predict";
+    $("reveal").disabled = this.learn !== "predict";
     $("turn-sort").disabled = this.learn === "watch";
     $("turn-sort").querySelector(`option[value="${eachInTurn}"]`).disabled = turn;
     $("timeline-step").disabled = $("step").disabled;
@@ -945,6 +964,7 @@ class RacePage {
     document.querySelector(`input[name="learn"][value="${learn}"]`).checked = true;
     $("ask-every").value = String(ask);
     $("turn-sort").value = about;
+    $("reveal").checked = this.choices.reveal;
   }
 
   // Takes part as the address says, where that is not as the page does now; then says which of
@@ -1024,6 +1044,10 @@ class RacePage {
     for (const radio of document.querySelectorAll('input[name="learn"]')) {
       radio.addEventListener("change", () => this.setLearning(radio.value));
     }
+    $("reveal").addEventListener("change", () => {
+      this.choices.reveal = $("reveal").checked;
+      this.writeAddress();
+    });
     $("ask-every").addEventListener("change", () => {
       this.choices.ask = Number($("ask-every").value);
       this.writeAddress();
