@@ -277,6 +277,40 @@ describe("the controls", { concurrency: casesAtOnce }, () => {
     await page.close();
   });
 
+  test("the presentation view folds the controls to Play's line and draws larger bars, from a link or the button", async () => {
+    const page = await open("#input=random&size=20&seed=3&present=1", { width: 1366, height: 768 });
+    const view = () =>
+      page.evaluate(() => ({
+        present: document.documentElement.hasAttribute("data-present"),
+        button: document.querySelector("#present").textContent,
+        inputShown: document.querySelector("#kind").getClientRects().length > 0,
+        playShown: document.querySelector("#play").getClientRects().length > 0,
+        barsTall: document.querySelector("#panel-bubble canvas").getBoundingClientRect().height,
+      }));
+    const presenting = await view();
+    assert.deepEqual(
+      { ...presenting, barsTall: presenting.barsTall >= 400 },
+      {
+        present: true,
+        button: "Stop presenting",
+        inputShown: false,
+        playShown: true,
+        barsTall: true,
+      },
+    );
+    await page.click("#present");
+    const back = await view();
+    assert.deepEqual(
+      { ...back, barsTall: back.barsTall < 250 },
+      { present: false, button: "Present", inputShown: true, playShown: true, barsTall: true },
+    );
+    assert.doesNotMatch(await page.$eval("#link", (link) => link.value), /present/);
+    await page.click("#present");
+    assert.match(await page.$eval("#link", (link) => link.value), /&present=1/);
+    page.checkClean();
+    await page.close();
+  });
+
   test("at 390 px by touch, every control that takes a tap is at least 44 px tall", async () => {
     const page = await open("#input=random&size=12&seed=3&learn=predict&ask=1&about=quick", {
       width: 390,

@@ -31,6 +31,7 @@ export const defaultChoices = {
   ask: 3,
   about: eachInTurn,
   reveal: false,
+  present: false,
 };
 
 // Typed values as an address writes them, or null where there are none or too many: whole
@@ -77,6 +78,7 @@ export function choicesFromAddress(
       ? choices.get("about")
       : before.about,
     reveal: choices.get("reveal") === "1",
+    present: choices.get("present") === "1",
   };
 }
 
@@ -115,7 +117,8 @@ function readValues(text) {
 
 // The address of the choices; how the learner takes part only where not watching.
 export function addressOf(choices) {
-  const { kind, size, seed, mode, fine, speed, tick, values, learn, ask, about, reveal } = choices;
+  const { kind, size, seed, mode, fine, speed, tick, values, learn, ask, about, reveal, present } =
+    choices;
   const fields = { input: kind, size, seed, mode, fine: fine ? 1 : 0, speed, tick };
   if (values !== null) {
     fields.values = values;
@@ -125,6 +128,9 @@ export function addressOf(choices) {
   }
   if (learn === "predict" && reveal) {
     fields.reveal = 1;
+  }
+  if (present) {
+    fields.present = 1;
   }
   return `#${new URLSearchParams(fields)}`;
 }

@@ -965,6 +965,16 @@ class RacePage {
     $("ask-every").value = String(ask);
     $("turn-sort").value = about;
     $("reveal").checked = this.choices.reveal;
+    this.showPresenting();
+  }
+
+  // The presentation view, for a projector: the controls but Play's folded away, larger text and
+  // bars, the chart the screen's width.
+  showPresenting() {
+    const { present } = this.choices;
+    document.documentElement.toggleAttribute("data-present", present);
+    $("present").textContent = present ? "Stop presenting" : "Present";
+    $("present").setAttribute("aria-pressed", String(present));
   }
 
   // Takes part as the address says, where that is not as the page does now; then says which of
@@ -1044,6 +1054,13 @@ class RacePage {
     for (const radio of document.querySelectorAll('input[name="learn"]')) {
       radio.addEventListener("change", () => this.setLearning(radio.value));
     }
+    $("present").addEventListener("click", () => {
+      this.choices.present = !this.choices.present;
+      this.showPresenting();
+      this.writeAddress();
+      this.draw();
+      this.chart.redraw();
+    });
     $("reveal").addEventListener("change", () => {
       this.choices.reveal = $("reveal").checked;
       this.writeAddress();

@@ -219,7 +219,9 @@ export class Panel {
     const ratio = window.devicePixelRatio || 1;
     const width = Math.max(60, Math.round(this.canvas.clientWidth * ratio));
     const columns = strips ? Math.min(count, width) : width;
-    const height = strips ? stripRows + markerHeight : Math.round(200 * ratio);
+    const height = strips
+      ? stripRows + markerHeight
+      : Math.round((this.canvas.clientHeight || 200) * ratio);
     if (this.canvas.width !== columns || this.canvas.height !== height) {
       this.canvas.width = columns;
       this.canvas.height = height;
