@@ -7,9 +7,11 @@
 // Usage: sort-times  (reads lines "sort input seed" and answers each with a line of nanoseconds,
 // or -1 where it did not sort, until its input ends)
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 #include "bubble_sort.h"
 #include "merge_sort.h"
@@ -69,11 +71,25 @@ int main(int argc, char** /*argv*/) {
     std::fprintf(stderr, "usage: sort-times  (then lines \"sort input seed\" on its input)\n");
     return 2;
   }
-  int sort = 0;
-  int input = 0;
-  unsigned seed = 0;
-  while (std::scanf("%d %d %u", &sort, &input, &seed) == 3) {
-    std::printf("%.0f\n", sortTime(sort, input, seed));
+  // A request that is not three numbers is answered -1, as one for no sort there is.
+  std::array<char, 64> request{};
+  while (std::fgets(request.data(), static_cast<int>(request.size()), stdin) != nullptr) {
+    char* at = request.data();
+    bool read = true;
+    const auto number = [&] {
+      char* end = at;
+      const long long value = std::strtoll(at, &end, 10);
+      read = read && end != at;
+      at = end;
+      return value;
+    };
+    const long long sort = number();
+    const long long input = number();
+    const long long seed = number();
+    const double answer = read ? sortTime(static_cast<int>(sort), static_cast<int>(input),
+                                          static_cast<unsigned>(seed))
+                               : -1;
+    std::printf("%.0f\n", answer);
     std::fflush(stdout);
   }
   return 0;

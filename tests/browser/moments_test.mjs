@@ -150,22 +150,35 @@ describe("moments of the race", { concurrency: casesAtOnce }, () => {
     await page.close();
   });
 
-  test("a recording is a WebM video with frames", async () => {
+  test("a recording is a WebM video of 16:9 frames, named after its race, which Record starts and its key does not stop", async () => {
     const page = await open("#input=random&size=100&seed=4&speed=6");
     const downloads = await downloadsOf(page);
-    await page.click("#record");
+    await page.focus("#record");
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => document.querySelector("#play").textContent === "Pause");
+    // The same key again pauses the race; the recording goes on.
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => document.querySelector("#play").textContent === "Play");
+    assert.equal(await page.$eval("#record", (record) => record.textContent), "Stop recording");
     await page.click("#play");
     await new Promise((resolve) => setTimeout(resolve, 1500));
     await page.click("#record");
-    const saved = await downloaded(downloads, "race-random.webm");
-    assert.deepEqual(readdirSync(downloads), ["race-random.webm"]);
+    const name = "race-random-seed-4-by-steps-tick-0.webm";
+    const saved = await downloaded(downloads, name);
+    assert.deepEqual(readdirSync(downloads), [name]);
     const video = readFileSync(saved);
     assert.deepEqual([...video.subarray(0, 4)], [0x1a, 0x45, 0xdf, 0xa3], "an EBML header");
+    // The video's own PixelWidth (0xB0) and PixelHeight (0xBA), each two bytes long (0x82).
+    const pixels = (id) => {
+      const at = video.findIndex((byte, index) => byte === id && video[index + 1] === 0x82);
+      return video.readUInt16BE(at + 2);
+    };
+    assert.deepEqual([pixels(0xb0), pixels(0xba)], [1280, 720], "16:9 frames");
     const frames = webmFrames(video);
     assert.ok(frames >= 10, `${frames} frames`);
     assert.match(
       await page.$eval("#record-status", (status) => status.textContent),
-      /^Saved \d+\.\d s of the race as race-random\.webm\.$/,
+      /^Saved \d+\.\d s of the race as race-random-seed-4-by-steps-tick-0\.webm\.$/,
     );
     page.checkClean();
     await page.close();

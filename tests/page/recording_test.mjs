@@ -1,7 +1,7 @@
 // The caption under each panel of a recording, apart from the canvas it is drawn on.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { captionOf } from "../../visualize/page/recording.js";
+import { captionOf, titleOf, videoNameOf, wrapLines } from "../../visualize/page/recording.js";
 
 const merge = { step: "merge", steps: "merges" };
 
@@ -17,10 +17,26 @@ describe("a recording's caption", () => {
     );
   });
 
-  test("each line of words is cut to what fits a panel", () => {
-    const long = "x".repeat(80);
-    const [, said, finish] = captionOf(merge, { steps: 0, comparisons: 0, writes: 0 }, long, long);
-    assert.equal(said.length, 60);
-    assert.equal(finish.length, 60);
+  test("each line of words is wrapped to what fits a panel, never cut", () => {
+    // A measure of one unit a character.
+    const measure = (text) => text.length;
+    assert.deepEqual(wrapLines("the left scan stops at 9", 10, measure), [
+      "the left",
+      "scan stops",
+      "at 9",
+    ]);
+    assert.deepEqual(wrapLines("averyveryverylongword x", 10, measure), [
+      "averyveryverylongword",
+      "x",
+    ]);
+    assert.deepEqual(wrapLines("", 10, measure), []);
+    const long = `${"word ".repeat(30)}end`;
+    assert.equal(wrapLines(long, 60, measure).join(" "), long.replace(/\s+/g, " "));
+  });
+
+  test("the line over the panels and the video's name say which race it is", () => {
+    const race = { input: "random", kind: "random", size: 1500, seed: 3, mode: "writes", tick: 12 };
+    assert.equal(titleOf(race), "random, 1,500 values, seed 3; race by writes; tick 12");
+    assert.equal(videoNameOf(race), "race-random-seed-3-by-writes-tick-12.webm");
   });
 });

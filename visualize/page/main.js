@@ -39,7 +39,7 @@ import { bytesOfBase64, hasSimd, loadSorts } from "./module.js";
 import { Panel, largestBars } from "./panels.js";
 import { Player, speeds } from "./playing.js";
 import { Race } from "./race.js";
-import { Recording, canRecord } from "./recording.js";
+import { Recording, canRecord, videoNameOf } from "./recording.js";
 import { Sound } from "./sound.js";
 import { ticksInAll, seekWork } from "./timeline.js";
 import { Timing } from "./timing.js";
@@ -91,7 +91,18 @@ class RacePage {
     this.counting = 0;
     this.seekTarget = 0;
     this.addressWritten = 0;
-    this.recording = new Recording(this.panels, (sort) => this.race.countsOf(sort));
+    this.recording = new Recording(
+      this.panels,
+      (sort) => this.race.countsOf(sort),
+      () => ({
+        input: this.kind().label,
+        kind: this.choices.kind,
+        size: this.count,
+        seed: this.choices.seed,
+        mode: this.choices.mode,
+        tick: this.race.ticks,
+      }),
+    );
     // Taking part: watching, predicting or taking a sort's steps by hand; the question asked and
     // the score, where predicting; where a question's step is being shown, till when; the answer
     // the race waits beside until the learner goes on; the turn.
@@ -940,16 +951,22 @@ class RacePage {
 
   async toggleRecording() {
     if (!this.recording.recording) {
+      this.recordingName = videoNameOf(this.recording.race());
       this.recording.start();
       $("record").textContent = "Stop recording";
       $("record").setAttribute("aria-pressed", "true");
-      $("record-status").textContent = "Recording: play, step or go back, and stop when done.";
+      $("record-status").textContent =
+        "Recording: the race plays; pause, step or go back as you like, and stop when done.";
+      // The race plays from the start of the recording, and the key that started it, now on Play,
+      // pauses the race instead of stopping the recording.
+      $("play").focus();
+      this.play();
       return;
     }
     const { video, seconds } = await this.recording.stop();
     $("record").textContent = "Record a video";
     $("record").setAttribute("aria-pressed", "false");
-    const name = download(video, `race-${this.choices.kind}.webm`);
+    const name = download(video, this.recordingName);
     $("record-status").textContent = `Saved ${seconds.toFixed(1)} s of the race as ${name}.`;
   }
 

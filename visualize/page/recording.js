@@ -1,11 +1,15 @@
-// A recording of the race to put in slides: each frame, the panels' canvases side by side, with
-// each sort's name, counts and last step, drawn into a canvas of the recording's own, which the
-// browser records as a WebM video.
+// A recording of the race to put in slides: 16:9 frames of 1280 by 720, each with a line that
+// says which race it is (the input, the mode and the tick) over the panels' canvases side by side,
+// each with its sort's name, counts, last step and finish, the words wrapped, never cut; drawn
+// into a canvas of the recording's own, which the browser records as a WebM video.
 import { format } from "./format.js";
 
-const panelWidth = 400;
-const panelHeight = 220;
-const textHeight = 58;
+const frameWidth = 1280;
+const frameHeight = 720;
+const margin = 16;
+const titleHeight = 44;
+const barsHeight = 400;
+const lineHeight = 20;
 
 export const canRecord = () =>
   typeof MediaRecorder !== "undefined" &&
@@ -17,27 +21,51 @@ const videoType = () =>
     MediaRecorder.isTypeSupported(type),
   );
 
-// The longest line of a panel's caption, in characters: what fits a panel's width.
-const captionCharacters = 60;
-
 // The lines under a panel in the recording: its counts, what it said of its last step, and its
 // finish.
 export function captionOf(sort, { steps, comparisons, writes }, said, finish) {
   return [
     `${format(steps)} ${steps === 1 ? sort.step : sort.steps}, ${format(comparisons)} comparisons, ${format(writes)} writes`,
-    said.slice(0, captionCharacters),
-    finish.slice(0, captionCharacters),
+    said,
+    finish,
   ];
 }
 
+// The line over the panels: the race's input, its mode and its tick.
+export const titleOf = ({ input, size, seed, mode, tick }) =>
+  `${input}, ${format(size)} values, seed ${seed}; race by ${mode}; tick ${format(tick)}`;
+
+// The video's file name, after the race it begins at.
+export const videoNameOf = ({ kind, seed, mode, tick }) =>
+  `race-${kind}-seed-${seed}-by-${mode}-tick-${tick}.webm`;
+
+// The words of text in lines no wider than width, as measure gives a line's width; a word wider
+// than width stands on a line of its own.
+export function wrapLines(text, width, measure) {
+  const lines = [];
+  let line = "";
+  for (const word of text.split(/\s+/).filter((each) => each !== "")) {
+    const longer = line === "" ? word : `${line} ${word}`;
+    if (line !== "" && measure(longer) > width) {
+      lines.push(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  return line === "" ? lines : [...lines, line];
+}
+
 export class Recording {
-  // panels: the race's panels, each with its canvas and sort; countsOf(index) the sort's counts.
-  constructor(panels, countsOf) {
+  // panels: the race's panels, each with its canvas and sort; countsOf(index) the sort's counts;
+  // race() what titleOf and videoNameOf say of the race as it stands.
+  constructor(panels, countsOf, race) {
     this.panels = panels;
     this.countsOf = countsOf;
+    this.race = race;
     this.canvas = document.createElement("canvas");
-    this.canvas.width = panelWidth * panels.length;
-    this.canvas.height = panelHeight + textHeight;
+    this.canvas.width = frameWidth;
+    this.canvas.height = frameHeight;
     this.recorder = null;
   }
 
@@ -49,23 +77,32 @@ export class Recording {
   drawFrame() {
     const context = this.canvas.getContext("2d");
     context.fillStyle = "#ffffff";
-    context.fillRect(0, 0, this.canvas.width, this.canvas.height);
+    context.fillRect(0, 0, frameWidth, frameHeight);
+    context.fillStyle = "#1b1b1f";
+    context.font = "bold 20px sans-serif";
+    context.fillText(titleOf(this.race()), margin, 30);
+    const panelWidth = frameWidth / this.panels.length;
     this.panels.forEach((panel, index) => {
-      const left = index * panelWidth;
+      const left = index * panelWidth + margin / 2;
+      const width = panelWidth - margin;
       context.fillStyle = panel.sort.colour;
-      context.fillRect(left + 8, 8, 6, 18);
+      context.fillRect(left, titleHeight, 6, 20);
       context.fillStyle = "#1b1b1f";
-      context.font = "bold 16px sans-serif";
-      context.fillText(panel.sort.name, left + 20, 23);
-      context.drawImage(panel.canvas, left + 8, 32, panelWidth - 16, panelHeight - 40);
-      context.font = "13px sans-serif";
+      context.font = "bold 18px sans-serif";
+      context.fillText(panel.sort.name, left + 12, titleHeight + 17);
+      // The panel's picture keeps its own shape, so that its values' digits are not stretched.
+      const shown = Math.min(barsHeight, (width * panel.canvas.height) / panel.canvas.width);
+      context.drawImage(panel.canvas, left, titleHeight + 28, width, shown);
+      context.font = "15px sans-serif";
       const caption = captionOf(
         panel.sort,
         this.countsOf(index),
         panel.said.textContent,
         panel.finish.textContent,
+      ).flatMap((line) => wrapLines(line, width, (text) => context.measureText(text).width));
+      caption.forEach((line, row) =>
+        context.fillText(line, left, titleHeight + 48 + shown + lineHeight * row),
       );
-      caption.forEach((line, row) => context.fillText(line, left + 8, panelHeight + 10 + 20 * row));
     });
   }
 
