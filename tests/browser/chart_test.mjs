@@ -82,6 +82,17 @@ describe("cost against n", { concurrency: casesAtOnce }, () => {
       /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg [^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/,
     );
     assert.equal((svg.match(/<circle /g) ?? []).length, 13 * sorts.length);
+    // On linear axes, the same points, and n² plainly apart from n lg n.
+    await page.select("#chart-scale", "linear");
+    const linear = await page.$eval("#cost-chart", (chart) => ({
+      label: chart.getAttribute("aria-label"),
+      circles: chart.querySelectorAll("circle").length,
+      axes: [...chart.querySelectorAll("text")].some((text) =>
+        text.textContent.includes("(linear scale)"),
+      ),
+    }));
+    assert.match(linear.label, /on linear axes/);
+    assert.deepEqual([linear.circles, linear.axes], [13 * sorts.length, true]);
     page.checkClean();
     await page.close();
   });

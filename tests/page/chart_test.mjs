@@ -3,6 +3,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import {
+  axisOf,
   chartSizes,
   chartUnits,
   decadeLabel,
@@ -12,6 +13,25 @@ import {
 } from "../../visualize/page/chart.js";
 
 describe("the chart", () => {
+  test("each axis: log from a decade to a decade, linear from 0 in five round steps", () => {
+    const log = axisOf("log", 10, 10000, 300);
+    assert.deepEqual(log.marks, [10, 100, 1000, 10000]);
+    assert.deepEqual([log.at(10), log.at(100), log.at(10000)], [0, 100, 300]);
+    const cases = [
+      [10000, [0, 2000, 4000, 6000, 8000, 10000]],
+      [49995000, [0, 1e7, 2e7, 3e7, 4e7, 5e7]],
+      [37, [0, 10, 20, 30, 40, 50]],
+      [1, [0, 0.2, 0.4, 0.6, 0.8, 1]],
+    ];
+    for (const [greatest, marks] of cases) {
+      const linear = axisOf("linear", 0, greatest, 500);
+      assert.deepEqual(linear.marks, marks, String(greatest));
+      assert.equal(linear.at(0), 0);
+      assert.equal(linear.at(marks.at(-1)), 500);
+      assert.ok(linear.at(greatest) <= 500, "the greatest value lies on the chart");
+    }
+  });
+
   test("thirteen sizes from 10 to 10000, a quarter of a decade apart", () => {
     assert.equal(chartSizes.length, 13);
     assert.deepEqual([chartSizes[0], chartSizes[4], chartSizes.at(-1)], [10, 100, 10000]);

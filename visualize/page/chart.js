@@ -1,6 +1,6 @@
-// The chart of cost against n: each sort's comparisons, writes or time at 13 sizes, log-log, with
-// its textbook count of comparisons for the input's case dashed beside it and each line's slope,
-// fitted where the growth shows.
+// The chart of cost against n: each sort's comparisons, writes or time at 13 sizes, log-log or on
+// linear axes, with its textbook count of comparisons for the input's case dashed beside it and
+// each line's slope, fitted where the growth shows.
 import { $, download } from "./dom.js";
 import { format } from "./format.js";
 import { timeSample } from "./timing.js";
@@ -27,6 +27,32 @@ const widestChart = 720;
 const narrowestChart = 340;
 const chartHeight = 440;
 const chartMargin = { left: 78, right: 24, top: 20, bottom: 56 };
+
+// An axis from least to greatest over length: where each value stands along it, 0 to length, and
+// the values its lines and labels mark. Log: the decades from least, a power of ten, to greatest;
+// linear: from 0, five steps of 1, 2 or 5 times a power of ten that reach greatest.
+export function axisOf(scale, least, greatest, length) {
+  if (scale === "log") {
+    const decades = [];
+    for (let value = least; value <= greatest * 1.0001; value *= 10) {
+      decades.push(Number(value.toPrecision(1)));
+    }
+    return {
+      at: (value) => (length * Math.log10(value / least)) / Math.log10(greatest / least),
+      marks: decades,
+    };
+  }
+  const rough = greatest / 5;
+  const power = 10 ** Math.floor(Math.log10(rough));
+  const step = [1, 2, 5, 10].map((times) => times * power).find((each) => each >= rough);
+  return {
+    at: (value) => (length * value) / (5 * step),
+    marks: Array.from({ length: 6 }, (_, index) => Number((index * step).toPrecision(12))),
+  };
+}
+
+// A linear axis's marks, short enough to leave the axis's title clear: 50M, 2K.
+const compact = new Intl.NumberFormat("en", { notation: "compact" });
 
 export const chartUnits = {
   comparisons: "comparisons",
@@ -100,6 +126,7 @@ export class Chart {
     this.seed = 1;
     this.points = null;
     this.what = "comparisons";
+    this.scale = "log";
   }
 
   // Counts and times each sort at every size of the kind, yielding to the page between them.
@@ -196,10 +223,15 @@ export class Chart {
     const height = legendTop + 8 + legendRow * catalogue.sorts.length * (twoRows ? 2 : 1);
     const plotWidth = width - chartMargin.left - chartMargin.right;
     const plotHeight = chartHeight - chartMargin.top - chartMargin.bottom;
-    const x = (n) => chartMargin.left + (Math.log10(n / chartSizes[0]) / 3) * plotWidth;
-    const y = (value) =>
-      chartMargin.top +
-      plotHeight * (1 - Math.log10(value / lowest) / Math.log10(highest / lowest));
+    const { scale } = this;
+    const across = axisOf(scale, chartSizes[0], chartSizes.at(-1), plotWidth);
+    const up =
+      scale === "log"
+        ? axisOf(scale, lowest, highest, plotHeight)
+        : axisOf(scale, 0, Math.max(1, ...values), plotHeight);
+    const x = (n) => chartMargin.left + across.at(n);
+    const y = (value) => chartMargin.top + plotHeight - up.at(value);
+    const scaleWords = scale === "log" ? "log scale" : "linear scale";
     const kindName = catalogue.kinds[kind].label;
     svg.removeAttribute("hidden");
     svg.replaceChildren();
@@ -208,7 +240,7 @@ export class Chart {
     svg.setAttribute("height", String(height));
     svg.setAttribute(
       "aria-label",
-      `${chartUnits[what]} of each sort against n, log-log, on ${kindName} input`,
+      `${chartUnits[what]} of each sort against n, ${scale === "log" ? "log-log" : "on linear axes"}, on ${kindName} input`,
     );
     svg.append(svgElement("rect", { x: 0, y: 0, width, height, fill: "#ffffff" }));
     const text = (attributes, content) =>
@@ -218,7 +250,8 @@ export class Chart {
         content,
       );
     const axes = svgElement("g", {});
-    for (let n = 10; n <= 10000; n *= 10) {
+    const acrossMarks = scale === "log" ? across.marks : axisOf(scale, 0, 10000, plotWidth).marks;
+    for (const n of acrossMarks) {
       axes.append(
         svgElement("line", {
           x1: x(n),
@@ -229,11 +262,11 @@ export class Chart {
         }),
         text(
           { x: x(n), y: chartMargin.top + plotHeight + 18, "text-anchor": "middle" },
-          decadeLabel(n),
+          scale === "log" ? decadeLabel(n) : format(n),
         ),
       );
     }
-    for (let value = lowest; value <= highest * 1.0001; value *= 10) {
+    for (const value of up.marks) {
       axes.append(
         svgElement("line", {
           x1: chartMargin.left,
@@ -244,7 +277,7 @@ export class Chart {
         }),
         text(
           { x: chartMargin.left - 8, y: y(value) + 4, "text-anchor": "end" },
-          decadeLabel(Number(value.toPrecision(1))),
+          scale === "log" ? decadeLabel(value) : compact.format(value),
         ),
       );
     }
@@ -260,8 +293,8 @@ export class Chart {
       text(
         { x: chartMargin.left + plotWidth / 2, y: chartHeight - 16, "text-anchor": "middle" },
         twoRows
-          ? `n (log scale), ${kindName}`
-          : `n, the number of values (log scale), on ${kindName} input`,
+          ? `n (${scaleWords}), ${kindName}`
+          : `n, the number of values (${scaleWords}), on ${kindName} input`,
       ),
       text(
         {
@@ -270,7 +303,7 @@ export class Chart {
           "text-anchor": "middle",
           transform: `rotate(-90 16 ${chartMargin.top + plotHeight / 2})`,
         },
-        `${chartUnits[what]} (log scale)`,
+        `${chartUnits[what]} (${scaleWords})`,
       ),
     );
     svg.append(axes);
@@ -365,7 +398,7 @@ export class Chart {
     const text = `<?xml version="1.0" encoding="UTF-8"?>\n${new XMLSerializer().serializeToString($("cost-chart"))}\n`;
     download(
       new Blob([text], { type: "image/svg+xml" }),
-      `cost-${this.what}-${this.sorts.catalogue.kinds[this.kind].name}.svg`,
+      `cost-${this.what}-${this.sorts.catalogue.kinds[this.kind].name}${this.scale === "log" ? "" : "-linear"}.svg`,
     );
   }
 }

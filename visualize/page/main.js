@@ -1129,6 +1129,10 @@ class RacePage {
       this.chart.what = $("chart-what").value;
       this.chart.draw();
     });
+    $("chart-scale").addEventListener("change", () => {
+      this.chart.scale = $("chart-scale").value;
+      this.chart.redraw();
+    });
     $("save-chart").addEventListener("click", () => this.chart.save());
     $("use-numbers").addEventListener("click", () => {
       this.yourNumbers = new TextEncoder().encode($("numbers-text").value);
