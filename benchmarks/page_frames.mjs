@@ -2,7 +2,9 @@
 // one (where WebAssembly.validate is made to refuse SIMD): while all three sorts run on 1000
 // random values at 60 ticks a second, on 10000 at top speed, and by writes on 10000 equal values,
 // whose first tick holds every pass of bubbleSort, with how long that race takes and how long Back
-// then takes, which replays every sort from its start (the median of five).
+// then takes, which replays every sort from its start (the median of five). Then, as a phone's
+// slower processor would run it, the race of 10000 random values at 390x844 by touch with
+// Chromium's processor throttled 4x and 6x: how long the page takes to be ready, and its frames.
 // Figures, not thresholds. Needs the project's npm packages (npm ci).
 // Usage: node page_frames.mjs RACE_PAGE CHROMIUM
 import process from "node:process";
@@ -17,10 +19,14 @@ if (chromium === undefined) {
 const pageUrl = pathToFileURL(pagePath).href;
 const browser = await launchChromium(chromium);
 
-// The frames of one race to its end, from the address hash, with or without SIMD.
-async function measure(hash, simd) {
+// The frames of one race to its end, from the address hash, with or without SIMD, on a screen
+// of viewport with the processor slowed throttle times.
+async function measure(hash, simd, viewport = { width: 1280, height: 720 }, throttle = 1) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 720 });
+  await page.setViewport(viewport);
+  const session = await page.createCDPSession();
+  await session.send("Emulation.setCPUThrottlingRate", { rate: throttle });
+  const opened = Date.now();
   if (!simd) {
     await page.evaluateOnNewDocument(() => {
       const validate = WebAssembly.validate;
@@ -29,6 +35,7 @@ async function measure(hash, simd) {
   }
   await page.goto(`${pageUrl}${hash}`);
   await page.waitForSelector("html[data-race=ready]");
+  const ready = Date.now() - opened;
   const module = await page.$eval("html", (html) => html.dataset.module);
   await page.evaluate(() => {
     window.frameTimes = [];
@@ -59,7 +66,8 @@ async function measure(hash, simd) {
   await page.close();
   const at = (share) =>
     frames[Math.min(frames.length - 1, Math.floor(share * frames.length))].toFixed(1);
-  return `| ${module} | ${frames.length} frames in ${took} ms | ${at(0.5)} | ${at(0.95)} | ${at(1)} | ${backs[2].toFixed(1)} |`;
+  const row = `| ${module} | ${frames.length} frames in ${took} ms | ${at(0.5)} | ${at(0.95)} | ${at(1)} | ${backs[2].toFixed(1)} |`;
+  return viewport.hasTouch ? `| ${throttle}x | ${ready} ms${row}` : row;
 }
 
 console.log(`The race page's frames in headless ${await browser.version()}, 1280x720\n`);
@@ -76,4 +84,12 @@ for (const [what, hash] of [
   }
   console.log("");
 }
+const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
+console.log(
+  "10000 random values, top speed, at 390x844 by touch with the processor throttled, SIMD module:\n\n| throttle | ready | module | race | median frame (ms) | 95th percentile (ms) | longest (ms) | Back (ms) |\n|---|---:|---|---|---:|---:|---:|---:|",
+);
+for (const throttle of [1, 4, 6]) {
+  console.log(await measure("#input=random&size=10000&seed=1&speed=9", true, phone, throttle));
+}
+console.log("");
 await browser.close();
