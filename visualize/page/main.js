@@ -174,7 +174,7 @@ class RacePage {
       if (this.answered) {
         this.answered = false;
         this.panels.forEach((panel) => {
-          panel.rings = {};
+          panel.mark({});
         });
       }
       return true;
@@ -193,7 +193,7 @@ class RacePage {
     this.waiting = { sort, text, wasPlaying };
     const panel = this.panels[sort];
     panel.setAsk(text, [{ label: "Continue", act: () => this.goOn() }]);
-    panel.answers.querySelector("button").focus({ preventScroll: true });
+    panel.focusAnswer();
     this.draw();
   }
 
@@ -262,7 +262,7 @@ class RacePage {
     this.pause();
     const panel = this.panels[question.sort];
     const view = this.viewOf(question.sort);
-    panel.rings = { asked: question.asked };
+    panel.mark({ asked: question.asked });
     const about =
       question.asked.length === 2
         ? ` ${view[question.asked[0]]} at ${question.asked[0]} and ${view[question.asked[1]]} at ${question.asked[1]}.`
@@ -274,11 +274,11 @@ class RacePage {
         { label: "No", act: () => this.answer(false) },
         skip,
       ]);
-      panel.answers.querySelector("button").focus({ preventScroll: true });
+      panel.focusAnswer();
     } else {
       panel.setAsk(`${question.text}${about}`, [skip]);
       panel.pickBars((at) => this.pickAnswer(at), this.count);
-      panel.canvas.focus({ preventScroll: true });
+      panel.focusBars();
     }
     panel.showAsked();
     panel.tell("", `${this.score.right} of ${this.score.asked} right`);
@@ -306,7 +306,7 @@ class RacePage {
       return;
     }
     asked.picked.push(at);
-    this.panels[asked.sort].rings = { asked: asked.asked, chosen: asked.picked };
+    this.panels[asked.sort].mark({ asked: asked.asked, chosen: asked.picked });
     if (asked.picked.length === 2) {
       this.answer(asked.picked);
     } else {
@@ -325,11 +325,11 @@ class RacePage {
     const asked = this.asked;
     const panel = this.panels[asked.sort];
     panel.pickBars(null, this.count);
-    panel.rings = { chosen: answerPositions(asked, given) };
+    panel.mark({ chosen: answerPositions(asked, given) });
     panel.setAsk(asked.text, [{ label: "Reveal", act: () => this.checkAnswer(given) }]);
-    panel.feedback.className = "feedback";
+    panel.grade(null);
     panel.tell("The answer is in: Reveal shows whether it is the code's.");
-    panel.answers.querySelector("button").focus({ preventScroll: true });
+    panel.focusAnswer();
     this.drawPanel(asked.sort);
   }
 
@@ -345,15 +345,17 @@ class RacePage {
     const theirs = answerText(asked, asked.answer, view);
     const positions = (answer) => answerPositions(asked, answer);
     if (given === null) {
-      panel.rings = { right: positions(asked.answer) };
+      panel.mark({ right: positions(asked.answer) });
       panel.tell(`Skipped: the code's answer is ${theirs}, as ${asked.why}.`);
     } else {
       const right = isRight(asked, given);
       scoreAnswer(this.score, asked.sort, right);
-      panel.rings = right
-        ? { chosen: positions(given) }
-        : { chosen: positions(given), right: positions(asked.answer) };
-      panel.feedback.className = `feedback ${right ? "right" : "wrong"}`;
+      panel.mark(
+        right
+          ? { chosen: positions(given) }
+          : { chosen: positions(given), right: positions(asked.answer) },
+      );
+      panel.grade(right);
       panel.tell(
         right
           ? `Right: ${theirs}, as ${asked.why}.`
@@ -433,7 +435,7 @@ class RacePage {
       this.turnAct(() => this.turn.takeAt(at));
     } else if (this.turnPicked === null) {
       this.turnPicked = at;
-      this.panels[sort].rings = { chosen: [at] };
+      this.panels[sort].mark({ chosen: [at] });
       this.panels[sort].tell("Now the bar to swap it with.");
       this.drawPanel(sort);
     } else {
@@ -450,8 +452,8 @@ class RacePage {
     const { right, said, rings } = action();
     const sort = this.catalogue.sorts.indexOf(this.turn.sort);
     const panel = this.panels[sort];
-    panel.rings = rings;
-    panel.feedback.className = `feedback ${{ true: "right", false: "wrong" }[right] ?? ""}`;
+    panel.mark(rings);
+    panel.grade(right);
     this.race.noteFinishes();
     const { actions, right: rightActions } = this.turn;
     if (this.turn.finished()) {
@@ -474,8 +476,8 @@ class RacePage {
     const panel = this.panels[sort];
     this.race.noteFinishes();
     panel.pickBars((at) => this.turnPick(at), this.count);
-    panel.rings = rings;
-    panel.feedback.className = "feedback";
+    panel.mark(rings);
+    panel.grade(null);
     panel.tell(said);
     this.draw();
   }
@@ -483,8 +485,8 @@ class RacePage {
   turnHint() {
     const { said, rings } = this.turn.hint();
     const sort = this.catalogue.sorts.indexOf(this.turn.sort);
-    this.panels[sort].rings = rings;
-    this.panels[sort].feedback.className = "feedback";
+    this.panels[sort].mark(rings);
+    this.panels[sort].grade(null);
     this.panels[sort].tell(said);
     this.drawPanel(sort);
   }
@@ -651,7 +653,7 @@ class RacePage {
     this.summarized = false;
     this.ticksSinceAsked = this.choices.ask;
     for (const panel of this.panels) {
-      panel.rings = {};
+      panel.mark({});
       if (this.learn !== "turn") {
         panel.setAsk(null);
         panel.pickBars(null, 0);
@@ -661,8 +663,7 @@ class RacePage {
     this.race.fine = this.takesFineSteps();
     this.race.restart(this.count);
     for (const panel of this.panels) {
-      panel.rows = [];
-      panel.every = 1;
+      panel.clearRows();
     }
     this.draw();
   }
@@ -777,7 +778,7 @@ class RacePage {
       if (positions !== null) {
         positions.forEach(({ steps }, sort) => {
           this.panels[sort].dropRowsAfter(steps);
-          if (this.panels[sort].rows.length === 0 && this.strips()) {
+          if (this.panels[sort].rowless && this.strips()) {
             this.addRow(sort);
           }
         });
@@ -835,7 +836,7 @@ class RacePage {
     }
     if (this.strips()) {
       this.panels.forEach((panel, sort) => {
-        if (panel.rows.length === 0) {
+        if (panel.rowless) {
           this.addRow(sort);
         }
       });

@@ -335,6 +335,36 @@ export class Panel {
     );
   }
 
+  // Rings the bars a question or an action names: { kind: positions } (see rings).
+  mark(rings) {
+    this.rings = rings;
+  }
+
+  // Colours the feedback as right (true), wrong (false) or neither (anything else).
+  grade(right) {
+    this.feedback.className = `feedback ${{ true: "right", false: "wrong" }[right] ?? ""}`.trim();
+  }
+
+  // Puts the focus on the first answer's button, or on the bars where the answer is picked there,
+  // without scrolling: showAsked scrolls.
+  focusAnswer() {
+    (this.answers.querySelector("button") ?? this.canvas).focus({ preventScroll: true });
+  }
+
+  focusBars() {
+    this.canvas.focus({ preventScroll: true });
+  }
+
+  // Drops the strip's rows, as a new race or a new width asks; and whether it has none.
+  clearRows() {
+    this.rows = [];
+    this.every = 1;
+  }
+
+  get rowless() {
+    return this.rows.length === 0;
+  }
+
   // Brings the panel's name, its bars and the question's box into view together, where any is out
   // of view: the panel at the top, below what sticks there.
   showAsked() {
