@@ -111,5 +111,14 @@ describe("the learner's answers", () => {
     assert.equal(whyOf(sort, comparison(1, true)), "9 right, held");
     const both = { whys: [["{first} before {second}, {first} again", ""]] };
     assert.equal(whyOf(both, comparison(0, false)), "7 before 9, 7 again");
+    // Two equal values are told apart by their positions.
+    const merge = {
+      whys: [["{first} is not less than {second}: the right run's {second} goes first", ""]],
+    };
+    const equal = { line: 0, holds: false, first: 3, second: 5, firstValue: 4, secondValue: 4 };
+    assert.equal(
+      whyOf(merge, equal),
+      "4 (at 3) is not less than 4 (at 5): the right run's 4 (at 5) goes first",
+    );
   });
 });

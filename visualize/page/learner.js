@@ -34,10 +34,14 @@ function comparisonOf(state) {
 }
 
 // Why a comparison went as it did, in the sort's words.
+// Where the two values are equal, each is named with its position too, so that the sentence
+// tells them apart: "4 (at 3) is not less than 4 (at 5)".
 export function whyOf(sort, comparison) {
+  const { first, second, firstValue, secondValue } = comparison;
+  const same = firstValue === secondValue;
   return sort.whys[comparison.line][comparison.holds ? 1 : 0]
-    .replaceAll("{first}", comparison.firstValue)
-    .replaceAll("{second}", comparison.secondValue);
+    .replaceAll("{first}", same ? `${firstValue} (at ${first})` : firstValue)
+    .replaceAll("{second}", same ? `${secondValue} (at ${second})` : secondValue);
 }
 
 // What a sort's stepper does next, taken on the module's look-ahead copy of it.
