@@ -45,6 +45,10 @@ export function whyOf(sort, comparison) {
 }
 
 // What a sort's stepper does next, taken on the module's look-ahead copy of it.
+// The position of the value a merge's comparison takes into the scratch buffer: the second where
+// it goes first, else the first.
+const takenAt = (comparison) => (comparison.outcome === 1 ? comparison.second : comparison.first);
+
 export const ahead = {
   // The next comparison, or null where the sort is finished.
   comparison(sorts, stepper) {
@@ -107,7 +111,7 @@ export const questionKinds = {
     picks: 1,
     shownBy: "comparisons",
     turnByTakes: true,
-    ask: ofNextComparison((next) => (next.outcome === 1 ? next.second : next.first)),
+    ask: ofNextComparison(takenAt),
     isRight: sameAnswer,
     positions: (_, given) => [given],
     text: (given, view) => `${view[given]}`,
@@ -249,7 +253,7 @@ export class Turn {
   takeAt(at) {
     const next = ahead.comparison(this.sorts, this.stepper);
     const view = [...this.view()];
-    const rightAt = next.outcome === 1 ? next.second : next.first;
+    const rightAt = takenAt(next);
     const right = at === rightAt;
     this.note(right);
     if (!right) {
@@ -309,7 +313,7 @@ export class Turn {
     const view = [...this.view()];
     if (this.takes) {
       const next = ahead.comparison(this.sorts, this.stepper);
-      const at = next.outcome === 1 ? next.second : next.first;
+      const at = takenAt(next);
       this.take(1);
       return {
         said: `The code takes ${view[at]} at ${at}: ${whyOf(this.sort, next)}.`,

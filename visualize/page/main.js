@@ -430,7 +430,7 @@ class RacePage {
     if (this.turn.finished()) {
       return;
     }
-    const sort = this.catalogue.sorts.indexOf(this.turn.sort);
+    const sort = this.turn.index;
     if (this.turn.takes) {
       this.turnAct(() => this.turn.takeAt(at));
     } else if (this.turnPicked === null) {
@@ -450,7 +450,7 @@ class RacePage {
       return;
     }
     const { right, said, rings } = action();
-    const sort = this.catalogue.sorts.indexOf(this.turn.sort);
+    const sort = this.turn.index;
     const panel = this.panels[sort];
     panel.mark(rings);
     panel.grade(right);
@@ -472,7 +472,7 @@ class RacePage {
   // Takes back the turn's last step, which lets a finished sort go on again.
   turnUndo() {
     const { said, rings } = this.turn.undo();
-    const sort = this.catalogue.sorts.indexOf(this.turn.sort);
+    const sort = this.turn.index;
     const panel = this.panels[sort];
     this.race.noteFinishes();
     panel.pickBars((at) => this.turnPick(at), this.count);
@@ -484,7 +484,7 @@ class RacePage {
 
   turnHint() {
     const { said, rings } = this.turn.hint();
-    const sort = this.catalogue.sorts.indexOf(this.turn.sort);
+    const sort = this.turn.index;
     this.panels[sort].mark(rings);
     this.panels[sort].grade(null);
     this.panels[sort].tell(said);
