@@ -248,11 +248,13 @@ class RacePage {
     const sorts = this.catalogue.sorts.length;
     const first = Math.floor(this.race.ticks / this.choices.ask) % sorts;
     const inTurn = Array.from({ length: sorts }, (_, offset) => (first + offset) % sorts);
-    const sort = chosen >= 0 ? chosen : inTurn.find((each) => questionsOf(each).length > 0);
-    const questions = (sort === undefined ? [] : questionsOf(sort)).map((question) => ({
-      ...question,
-      sort,
-    }));
+    let questions = [];
+    for (const sort of chosen >= 0 ? [chosen] : inTurn) {
+      questions = questionsOf(sort).map((question) => ({ ...question, sort }));
+      if (questions.length > 0) {
+        break;
+      }
+    }
     if (questions.length === 0) {
       return false;
     }
